@@ -1,0 +1,30 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace torqlet {
+
+// Joins the inputs, writing every run of "/" and "\" as one "\" (or as nothing right after a
+// written "\"), so separators at the joints collapse too. JoinPath({}) is the empty text.
+std::string JoinPath(std::initializer_list<std::string_view> inputs);
+
+// A joined path in the form the platform's file functions take: unchanged on Windows, every "\"
+// turned into "/" elsewhere.
+std::string NativePath(std::string_view joinedPath);
+
+// The four paths kept from start-up to the end of the run.
+struct KeptPaths {
+    std::string HandlingFile;
+    std::string HandlingBackup;
+    std::string DefinitionFile;
+    std::string ColourFile;
+};
+
+// Builds the data file paths under the game directory, makes each file's one-time ".original"
+// backup if it has none yet, and clears each data file's attributes so that a save can replace
+// it. A missing data file gets no backup. Returns the kept paths, native.
+KeptPaths PrepareGameFiles(std::string_view gameDir);
+
+}  // namespace torqlet

@@ -1,0 +1,255 @@
+#include "base/numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace torqlet {
+namespace {
+
+bool IsCSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipSpace(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && IsCSpace(text[at])) {
+        ++at;
+    }
+    return at;
+}
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+constexpr std::uint64_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
+                                          100000, 1000000, 10000000, 100000000, 1000000000};
+
+// Decimal digits of m * 2^shift, for values too large for 64 bits.
+std::string LargeIntegerDigits(std::uint64_t m, int shift) {
+    std::vector<std::uint32_t> limbs;  // base 1e9, least significant first
+    while (m > 0) {
+        limbs.push_back(static_cast<std::uint32_t>(m % 1000000000u));
+        m /= 1000000000u;
+    }
+    for (int i = 0; i < shift; ++i) {
+        std::uint32_t carry = 0;
+        for (auto& limb : limbs) {
+            std::uint64_t doubled = std::uint64_t{limb} * 2 + carry;
+            limb = static_cast<std::uint32_t>(doubled % 1000000000u);
+            carry = static_cast<std::uint32_t>(doubled / 1000000000u);
+        }
+        if (carry) limbs.push_back(carry);
+    }
+    std::string digits = std::to_string(limbs.back());
+    for (std::size_t i = limbs.size() - 1; i-- > 0;) {
+        std::string part = std::to_string(limbs[i]);
+        digits.append(9 - part.size(), '0');
+        digits += part;
+    }
+    return digits;
+}
+
+}  // namespace
+
+std::int32_t ParseLeadingInt(std::string_view text) {
+    std::size_t at = SkipSpace(text);
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        negative = text[at] == '-';
+        ++at;
+    }
+    std::int64_t magnitude = 0;
+    constexpr std::int64_t kCap = std::int64_t{1} << 32;  // beyond every 32-bit result
+    for (; at < text.size() && IsDigit(text[at]); ++at) {
+        magnitude = std::min(kCap, magnitude * 10 + (text[at] - '0'));
+    }
+    std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<std::int32_t>::max()) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    if (value < std::numeric_limits<std::int32_t>::min()) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+double ParseLeadingDouble(std::string_view text) {
+    std::size_t at = SkipSpace(text);
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        negative = text[at] == '-';
+        ++at;
+    }
+    const std::size_t start = at;
+    std::size_t integerDigits = 0;
+    std::size_t fractionDigits = 0;
+    // Decimal exponent of the first non-zero digit: tells overflow from underflow.
+    long long leadingExponent = 0;
+    bool seenNonZero = false;
+    for (; at < text.size() && IsDigit(text[at]); ++at) {
+        if (!seenNonZero && text[at] != '0') {
+            seenNonZero = true;
+            leadingExponent = -static_cast<long long>(integerDigits);  // completed below
+        }
+        ++integerDigits;
+    }
+    if (seenNonZero) {
+        leadingExponent += static_cast<long long>(integerDigits) - 1;
+    }
+    if (at < text.size() && text[at] == '.') {
+        for (++at; at < text.size() && IsDigit(text[at]); ++at) {
+            ++fractionDigits;
+            if (!seenNonZero && text[at] != '0') {
+                seenNonZero = true;
+                leadingExponent = -static_cast<long long>(fractionDigits);
+            }
+        }
+    }
+    if (integerDigits + fractionDigits == 0) {
+        return 0.0;
+    }
+    long long exponent = 0;
+    std::size_t end = at;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t e = at + 1;
+        bool negativeExponent = false;
+        if (e < text.size() && (text[e] == '+' || text[e] == '-')) {
+            negativeExponent = text[e] == '-';
+            ++e;
+        }
+        if (e < text.size() && IsDigit(text[e])) {
+            for (; e < text.size() && IsDigit(text[e]); ++e) {
+                exponent = std::min(exponent * 10 + (text[e] - '0'), 1000000000LL);
+            }
+            if (negativeExponent) exponent = -exponent;
+            end = e;
+        }
+    }
+    double value = 0.0;
+    const auto result =
+        std::from_chars(text.data() + start, text.data() + end, value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        const bool overflow = seenNonZero && leadingExponent + exponent > 0;
+        value = overflow ? std::numeric_limits<double>::max() : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+float ParseLeadingFloat(std::string_view text) {
+    const double value = ParseLeadingDouble(text);
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (value > kMax) return std::numeric_limits<float>::max();
+    if (value < -kMax) return -std::numeric_limits<float>::max();
+    return static_cast<float>(value);
+}
+
+std::uint32_t ParseLeadingHex(std::string_view text) {
+    std::size_t at = SkipSpace(text);
+    const bool prefixed = at + 2 < text.size() && text[at] == '0' &&
+                          (text[at + 1] == 'x' || text[at + 1] == 'X') &&
+                          HexDigitValue(text[at + 2]) >= 0;
+    if (prefixed) {
+        at += 2;
+    }
+    std::uint64_t value = 0;
+    for (; at < text.size() && HexDigitValue(text[at]) >= 0; ++at) {
+        value = std::min<std::uint64_t>(value * 16 + HexDigitValue(text[at]), 0xFFFFFFFFu);
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+void AppendFixed(std::string& out, float value, int decimals) {
+    if (std::isnan(value)) {
+        out += "nan";
+        return;
+    }
+    if (std::signbit(value)) {
+        out += '-';
+    }
+    if (std::isinf(value)) {
+        out += "inf";
+        return;
+    }
+    decimals = std::clamp(decimals, 0, 9);
+    // |value| = mantissa * 2^exponent exactly, with a mantissa of at most 24 bits.
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(static_cast<double>(value)), &exponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 24));
+    exponent -= 24;
+
+    if (exponent >= 0) {
+        // A whole number: its digits, then zeros after the point.
+        if (exponent < 40) {
+            AppendInt(out, static_cast<std::int64_t>(mantissa << exponent));
+        } else {
+            out += LargeIntegerDigits(mantissa, exponent);
+        }
+        if (decimals > 0) {
+            out += '.';
+            out.append(static_cast<std::size_t>(decimals), '0');
+        }
+        return;
+    }
+    // scaled = |value| * 10^decimals, rounded with exact ties away from zero.
+    const int shift = -exponent;
+    const std::uint64_t numerator = mantissa * kPowersOfTen[decimals];  // below 2^54
+    std::uint64_t scaled = 0;
+    if (shift < 64) {
+        scaled = numerator >> shift;
+        const std::uint64_t remainder = numerator & ((std::uint64_t{1} << shift) - 1);
+        if (remainder >= (std::uint64_t{1} << (shift - 1))) {
+            ++scaled;
+        }
+    }
+    const std::uint64_t unit = kPowersOfTen[decimals];
+    AppendInt(out, static_cast<std::int64_t>(scaled / unit));
+    if (decimals > 0) {
+        out += '.';
+        char digits[10];
+        std::uint64_t rest = scaled % unit;
+        for (int i = decimals - 1; i >= 0; --i) {
+            digits[i] = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        }
+        out.append(digits, static_cast<std::size_t>(decimals));
+    }
+}
+
+std::string FormatFixed(float value, int decimals) {
+    std::string text;
+    AppendFixed(text, value, decimals);
+    return text;
+}
+
+void AppendInt(std::string& out, std::int64_t value) {
+    char buffer[24];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    (void)error;
+    out.append(buffer, end);
+}
+
+void AppendHexLower(std::string& out, std::uint32_t value) {
+    char buffer[12];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, 16);
+    (void)error;
+    out.append(buffer, end);
+}
+
+void AppendHexUpper(std::string& out, std::uint32_t value) {
+    const std::size_t start = out.size();
+    AppendHexLower(out, value);
+    for (std::size_t i = start; i < out.size(); ++i) {
+        if (out[i] >= 'a' && out[i] <= 'f') out[i] = static_cast<char>(out[i] - 'a' + 'A');
+    }
+}
+
+}  // namespace torqlet

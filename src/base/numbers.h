@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace torqlet {
+
+// Leading-number conversions: white space before the number is skipped, the number is read as far
+// as it goes and anything after it is ignored; a text without a leading number gives 0. They never
+// depend on the locale and read decimal only (no hexadecimal floats, no "inf" or "nan").
+
+// Optional sign and decimal digits, as atoi; values beyond the 32-bit range are clamped to it.
+std::int32_t ParseLeadingInt(std::string_view text);
+
+// Optional sign, digits, decimal point, exponent, as atof; correctly rounded to double.
+// A value beyond the double range becomes the largest finite double of its sign.
+double ParseLeadingDouble(std::string_view text);
+
+// ParseLeadingDouble narrowed to float, as a cast of atof's result would be, except that values
+// beyond the float range are clamped to the largest finite float so that they can be written back.
+float ParseLeadingFloat(std::string_view text);
+
+// Optional "0x" or "0X", then hexadecimal digits of either case, as strtoul with base 16;
+// values beyond 32 bits are clamped to 0xFFFFFFFF.
+std::uint32_t ParseLeadingHex(std::string_view text);
+
+// Appends the float's exact binary value in fixed-point notation with the given number of decimals
+// (0 to 9), rounded to nearest with exact ties away from zero ("%.2f" writes 0.125 as 0.13).
+// A negative value keeps its sign even when it rounds to zero, as C's fixed formats do.
+void AppendFixed(std::string& out, float value, int decimals);
+std::string FormatFixed(float value, int decimals);
+
+// "%d" and "%x" (lower case); AppendHexUpper is "%X".
+void AppendInt(std::string& out, std::int64_t value);
+void AppendHexLower(std::string& out, std::uint32_t value);
+void AppendHexUpper(std::string& out, std::uint32_t value);
+
+}  // namespace torqlet

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace torqlet {
+
+// The few file operations that differ between Windows and POSIX. Paths are native.
+
+// Copies source to backup unless backup already exists; true if a copy was made.
+bool CopyFileIfNew(const std::string& source, const std::string& backup);
+
+// Clears the file's attributes so that a save can replace it: FILE_ATTRIBUTE_NORMAL on Windows,
+// owner-writable on POSIX. False if the file is missing or the change failed.
+bool ClearFileAttributes(const std::string& path);
+
+// Puts replacement in the place of target in one step, replacing target if it exists.
+bool ReplaceFileWith(const std::string& replacement, const std::string& target);
+
+bool FileExists(const std::string& path);
+
+}  // namespace torqlet

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/record_list.h"
+
+namespace torqlet {
+
+struct HandlingRecord;
+
+// Type codes of a vehicle line's type word.
+enum VehicleType : std::int32_t {
+    kVehicleCar = 0,
+    kVehicleBoat = 1,
+    kVehicleBike = 2,
+    kVehiclePlane = 3,
+    kVehicleHeli = 4,
+};
+
+// One accepted line of the cars section. Texts are kept whole, whatever their length, so that a
+// save writes back exactly what was read.
+struct VehicleDef {
+    std::int32_t nModelId = 0;
+    std::string ModelName;
+    std::string VehicleName;  // the name of the vehicle's colour set in the colour file
+    std::int32_t nVehicleType = kVehicleCar;
+    std::string HandlingId;  // the Identifier of its handling line
+    std::string KeptText1;
+    std::string KeptText2;
+    std::string VehicleClass;
+    std::int32_t nKept1 = 0;
+    std::int32_t nKept2 = 0;
+    std::uint32_t nKeptHex = 0;
+    std::int32_t nWheelModelId = 0;
+    float fWheelSize = 0;
+    VehicleDef* pNext = nullptr;
+};
+
+// One accepted line of the objs section; wheel entries are those whose ModelName begins "wheel_".
+struct ObjectDef {
+    std::int32_t nWheelItem = -1;  // index of its item in the wheel-type list; wheel entries only
+    std::int32_t nModelId = 0;
+    std::string ModelName;
+    std::string KeptName;
+    std::int32_t nNumberCount = 0;  // 1 to 4
+    std::int32_t Numbers[4] = {};
+    ObjectDef* pNext = nullptr;
+};
+
+// One line of the definition file as held for rewriting: kept text, a vehicle or an object.
+struct IdeLine {
+    std::string text;                 // the kept line without its line end, when both are null
+    VehicleDef* definition = nullptr;
+    ObjectDef* object = nullptr;
+    IdeLine* pNext = nullptr;
+};
+
+struct DefinitionLists {
+    RecordList<IdeLine> IdeLineList;
+    RecordList<VehicleDef> VehicleDefList;
+    RecordList<ObjectDef> ObjectDefList;
+};
+
+bool IsWheelEntry(const ObjectDef& object);
+
+}  // namespace torqlet

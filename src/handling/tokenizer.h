@@ -1,0 +1,10 @@
+#pragma once
+
+namespace torqlet {
+
+// The in-place tokenizer that the three readers share. The cursor points into a writable,
+// zero-terminated text; a terminator is written after each token. Runs of delimiters never give
+// empty tokens. Returns null when only delimiters (or nothing) remain.
+char* NextToken(char** cursor, const char* delimiters);
+
+}  // namespace torqlet
