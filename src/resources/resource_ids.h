@@ -1,6 +1,11 @@
 // Resource, control and command ids shared by torqlet.rc and the code.
 #pragma once
 
+// Labels and frames that the code never addresses
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
+
 // Templates
 #define IDD_MAIN 101
 #define IDR_MAIN_MENU 103
