@@ -1,0 +1,97 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "colours/colour_reader.h"
+#include "colours/colour_writer.h"
+
+namespace torqlet {
+namespace {
+
+// A colour file of about the given number of lines: a tenth palette lines, the rest vehicles
+// with two to eight pairs each.
+std::string GeneratedColourFile(int lines) {
+    const int paletteLines = lines / 10;
+    std::string text = "# generated\r\ncol\r\n";
+    for (int i = 0; i < paletteLines; ++i) {
+        text += std::to_string(i % 256) + "," + std::to_string((i * 7) % 256) + "," +
+                std::to_string((i * 13) % 256) + "\t\t# " + std::to_string(i) + " colour number " +
+                std::to_string(i) + "\t\tname" + std::to_string(i % 40) + "\r\n";
+    }
+    text += "end\r\ncar\r\n";
+    for (int i = paletteLines; i < lines - 4; ++i) {
+        text += "vehicle" + std::to_string(i);
+        for (int pair = 0; pair < 2 + i % 7; ++pair) {
+            text += ", " + std::to_string((i + pair) % paletteLines) + "," +
+                    std::to_string((i * 3 + pair) % paletteLines);
+        }
+        text += "\r\n";
+    }
+    text += "end\r\n";
+    return text;
+}
+
+std::string BenchPath(const char* name) {
+    return (std::filesystem::temp_directory_path() / name).string();
+}
+
+void BM_ReadColourText(benchmark::State& state) {
+    const std::string text = GeneratedColourFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        ColourData data;
+        ReadColourText(text, data);
+        benchmark::DoNotOptimize(data.ColourSetList.Last());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
+void BM_ColourFileText(benchmark::State& state) {
+    ColourData data;
+    ReadColourText(GeneratedColourFile(static_cast<int>(state.range(0))), data);
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const std::string text = ColourFileText(data);
+        size = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+}
+
+void BM_ReadColourFile(benchmark::State& state) {
+    const std::string text = GeneratedColourFile(static_cast<int>(state.range(0)));
+    const std::string path = BenchPath("torqlet_bench_carcols_read.dat");
+    if (WriteFileAtomically(path, text) != WriteFailure::None) {
+        state.SkipWithError("cannot write the input file");
+        return;
+    }
+    for (auto _ : state) {
+        ColourData data;
+        benchmark::DoNotOptimize(ReadColourFile(path, data));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    std::filesystem::remove(path);
+}
+
+void BM_WriteColourFile(benchmark::State& state) {
+    ColourData data;
+    ReadColourText(GeneratedColourFile(static_cast<int>(state.range(0))), data);
+    const std::string path = BenchPath("torqlet_bench_carcols_write.dat");
+    const auto size = static_cast<std::int64_t>(ColourFileText(data).size());
+    for (auto _ : state) {
+        if (!WriteColourFile(path, data, FileState::Loaded).ok) {
+            state.SkipWithError("cannot write the colour file");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+    std::filesystem::remove(path);
+}
+
+BENCHMARK(BM_ReadColourText)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColourFileText)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadColourFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteColourFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace torqlet

@@ -1,0 +1,61 @@
+#include "colours/colour_checks.h"
+
+#include <unordered_set>
+
+#include "base/numbers.h"
+
+namespace torqlet {
+namespace {
+
+void ReportMissingColour(const ReadColourSetLine& read, const ColourPair& pair, std::int32_t colour,
+                         ReadReport& report) {
+    std::string reason = "set " + read.set->Name + ": pair ";
+    AppendInt(reason, pair.nColour1);
+    reason += ',';
+    AppendInt(reason, pair.nColour2);
+    reason += " names colour ";
+    AppendInt(reason, colour);
+    reason += ", which the palette does not have";
+    report.Add(read.lineNumber, std::move(reason), read.line);
+}
+
+void CheckPairColours(const std::unordered_set<std::int32_t>& palette,
+                      const ReadColourSetLine& read, ReadReport& report) {
+    for (const ColourPair* pair = read.set->pFirstPair; pair; pair = pair->pNext) {
+        if (!palette.contains(pair->nColour1)) {
+            ReportMissingColour(read, *pair, pair->nColour1, report);
+        }
+        if (pair->nColour2 != pair->nColour1 && !palette.contains(pair->nColour2)) {
+            ReportMissingColour(read, *pair, pair->nColour2, report);
+        }
+    }
+}
+
+}  // namespace
+
+void CheckColourSets(const ColourData& data, const std::vector<ReadColourSetLine>& readSets,
+                     ReadReport& report) {
+    std::unordered_set<std::int32_t> palette;
+    for (const PaletteColour& colour : data.PaletteList) {
+        palette.insert(colour.nIndex);
+    }
+    // Walk the whole list, so that sets made before this read still count as earlier ones;
+    // readSets is in list order, so each set read now is the next entry.
+    std::unordered_set<std::string> namesSeen;
+    auto read = readSets.begin();
+    for (const CarColourSet& set : data.ColourSetList) {
+        const bool repeated = !namesSeen.insert(set.Name).second;
+        if (read == readSets.end() || read->set != &set) {
+            continue;
+        }
+        if (repeated) {
+            report.Add(read->lineNumber,
+                       "duplicate colour set " + set.Name + ": the editor always edits the first",
+                       read->line);
+        }
+        CheckPairColours(palette, *read, report);
+        ++read;
+    }
+}
+
+}  // namespace torqlet

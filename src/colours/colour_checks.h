@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/read_report.h"
+#include "colours/colour_model.h"
+
+namespace torqlet {
+
+// A vehicle line that became a set, as the checks after reading need it; a read gives them in
+// the order its sets were appended.
+struct ReadColourSetLine {
+    const CarColourSet* set = nullptr;
+    int lineNumber = 0;
+    std::string line;
+};
+
+// Checks that need the whole file: pairs that name no palette colour (the palette may come after
+// the vehicles), and sets whose name repeats an earlier set's, which the editor can never reach.
+void CheckColourSets(const ColourData& data, const std::vector<ReadColourSetLine>& readSets,
+                     ReadReport& report);
+
+}  // namespace torqlet

@@ -1,0 +1,154 @@
+#include "colours/colour_reader.h"
+
+#include <cstring>
+#include <vector>
+
+#include "base/numbers.h"
+#include "base/text_lines.h"
+#include "colours/colour_checks.h"
+#include "handling/tokenizer.h"
+
+namespace torqlet {
+namespace {
+
+enum class Section { None, Palette, Vehicles };
+
+bool IsBlank(const std::string& line) {
+    return line.find_first_not_of(" \t") == std::string::npos;
+}
+
+// One read of a colour text: the model it fills and, when a report is wanted, what it found.
+struct ColourRead {
+    ColourData& data;
+    ReadReport* report;
+    std::vector<ReadColourSetLine> readSets;
+    int lineNumber = 0;
+    std::string line;  // the current line as read, for the report
+
+    void Report(std::string reason) {
+        if (report) {
+            report->Add(lineNumber, std::move(reason), line);
+        }
+    }
+};
+
+// red,green,blue [blanks, tabs, #] number [blanks, tabs, #] description [tabs] name
+void ReadPaletteLine(char* text, ColourRead& read) {
+    char* cursor = text;
+    char* red = NextToken(&cursor, ",");
+    char* green = NextToken(&cursor, ",");
+    char* blue = NextToken(&cursor, " \t");
+    char* number = NextToken(&cursor, " \t#");
+    char* description = NextToken(&cursor, "\t");
+    if (!red || !green || !blue || !number || !description) {
+        if (!IsBlank(read.line)) {
+            read.Report("palette line: red, green, blue, number and description needed");
+        }
+        return;
+    }
+    PaletteColour colour;
+    colour.nRed = ParseLeadingInt(red);
+    colour.nGreen = ParseLeadingInt(green);
+    colour.nBlue = ParseLeadingInt(blue);
+    colour.Description = description;
+    colour.Name = cursor ? cursor : "";
+    AppendPaletteColour(read.data, colour);
+}
+
+// name, then pairs "a,b" separated by blanks or tabs
+void ReadVehicleLine(char* text, ColourRead& read) {
+    char* cursor = text;
+    const char* name = NextToken(&cursor, ", \t");
+    if (!name) {
+        if (!IsBlank(read.line)) {
+            read.Report("vehicle line without a name");
+        }
+        return;
+    }
+    if (!cursor || *cursor == '\0') {
+        read.Report("vehicle line with only a name: it is dropped");
+        return;
+    }
+    CarColourSet* set = AppendColourSet(read.data, name);
+    while (char* token = NextToken(&cursor, " \t")) {
+        const std::string whole = read.report ? token : "";
+        char* numbers = token;
+        const char* first = NextToken(&numbers, ",");
+        const char* second = NextToken(&numbers, ",");
+        if (first && second) {
+            AppendColourPair(*set, ParseLeadingInt(first), ParseLeadingInt(second));
+        } else {
+            read.Report("pair token " + whole + " is not two numbers");
+        }
+    }
+    if (!read.report) {
+        return;
+    }
+    if (!set->pFirstPair) {
+        read.Report(set->Name == "end"
+                        ? "vehicle line without pairs named end: written back it closes the "
+                          "section, and every later vehicle line is lost at the next start"
+                        : "vehicle line without pairs: it will be written as a bare name and lost "
+                          "at the next start");
+    }
+    if (set->Name.front() == '#') {
+        read.Report(
+            "vehicle name begins with #: written back it is a comment, lost at the next "
+            "start");
+    }
+    read.readSets.push_back({set, read.lineNumber, read.line});
+}
+
+}  // namespace
+
+void ReadColourText(std::string_view bytes, ColourData& data, ReadReport* report) {
+    const std::string text = DropCarriageReturnsBeforeLineFeeds(bytes);
+    ColourRead read{data, report, {}, 0, {}};
+    Section section = Section::None;
+    // Colour lines are read whole, however long: a vehicle may have any number of pairs.
+    LineReader lines(text, 0);
+    LinePiece piece;
+    std::string buffer;
+    while (lines.Next(piece)) {
+        buffer.assign(piece.text);
+        CutAtLineEnd(buffer);
+        // The line is a C text from here on: a zero byte ends it, as for the tokenizer.
+        buffer.resize(std::strlen(buffer.c_str()));
+        if (!buffer.empty() && buffer[0] == '#') {
+            continue;
+        }
+        if (buffer == "end") {
+            section = Section::None;
+            continue;
+        }
+        read.lineNumber = piece.lineNumber;
+        if (report) {
+            read.line = buffer;
+        }
+        if (section == Section::Vehicles) {
+            ReadVehicleLine(buffer.data(), read);
+        } else if (section == Section::Palette) {
+            ReadPaletteLine(buffer.data(), read);
+        } else if (buffer == "col") {
+            section = Section::Palette;
+        } else if (buffer == "car") {
+            section = Section::Vehicles;
+        } else if (!IsBlank(buffer)) {
+            read.Report("line outside the col and car sections: it is dropped");
+        }
+    }
+    if (report) {
+        CheckColourSets(data, read.readSets, *report);
+    }
+}
+
+FileState ReadColourFile(const std::string& path, ColourData& data, ReadReport* report) {
+    std::string bytes;
+    const FileState state = LoadFileBytes(path, bytes);
+    if (state == FileState::Loaded) {
+        ReadColourText(bytes, data, report);
+    }
+    return state;
+}
+
+}  // namespace torqlet

@@ -1,0 +1,76 @@
+#include "colours/colour_writer.h"
+
+#include "base/numbers.h"
+
+namespace torqlet {
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+
+// "%d,%d,%d\t\t# %d %s\t\t%s"
+void AppendPaletteLine(std::string& out, const PaletteColour& colour) {
+    AppendInt(out, colour.nRed);
+    out += ',';
+    AppendInt(out, colour.nGreen);
+    out += ',';
+    AppendInt(out, colour.nBlue);
+    out += "\t\t# ";
+    AppendInt(out, colour.nIndex);
+    out += ' ';
+    out += colour.Description;
+    out += "\t\t";
+    out += colour.Name;
+    out += kLineEnd;
+}
+
+// The name, then ", %d,%d" for each pair.
+void AppendVehicleLine(std::string& out, const CarColourSet& set) {
+    out += set.Name;
+    for (const ColourPair* pair = set.pFirstPair; pair; pair = pair->pNext) {
+        out += ", ";
+        AppendInt(out, pair->nColour1);
+        out += ',';
+        AppendInt(out, pair->nColour2);
+    }
+    out += kLineEnd;
+}
+
+}  // namespace
+
+std::string ColourFileText(const ColourData& data) {
+    std::string out;
+    out.reserve(64 * (data.PaletteList.Size() + data.ColourSetList.Size()) + 32);
+    out += "col";
+    out += kLineEnd;
+    for (const PaletteColour& colour : data.PaletteList) {
+        AppendPaletteLine(out, colour);
+    }
+    out += "end";
+    out += kLineEnd;
+    out += "car";
+    out += kLineEnd;
+    for (const CarColourSet& set : data.ColourSetList) {
+        AppendVehicleLine(out, set);
+    }
+    out += "end";
+    out += kLineEnd;
+    return out;
+}
+
+WriteResult WriteColourFile(const std::string& path, const ColourData& data,
+                            FileState stateAtStartup) {
+    if (stateAtStartup == FileState::Unreadable) {
+        return {false, "Colour file could not be read at start-up; it was not saved"};
+    }
+    switch (WriteFileAtomically(path, ColourFileText(data))) {
+        case WriteFailure::None:
+            return {};
+        case WriteFailure::CannotOpen:
+            return {false, "Unable to open colour file for writing"};
+        case WriteFailure::CannotWrite:
+            break;
+    }
+    return {false, "Unable to write colour file"};
+}
+
+}  // namespace torqlet

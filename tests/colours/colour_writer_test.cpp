@@ -1,0 +1,124 @@
+#include "colours/colour_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "colours/colour_reader.h"
+#include "support/temp_dir.h"
+
+namespace torqlet {
+namespace {
+
+using torqlet::testing::ReadBytes;
+using torqlet::testing::TempDir;
+
+ColourData Read(const std::string& text) {
+    ColourData data;
+    ReadColourText(text, data);
+    return data;
+}
+
+TEST(ColourWriter, WritesTheFixedLayout) {
+    const ColourData data = Read(
+        "# comment\n"
+        "car\n"
+        "sedan ,\t1,2  +3,04 x\n"
+        "sedan, 5\n"  // kept without pairs
+        "truck, 300,-1\n"
+        "end\n"
+        "col\n"
+        "\n"
+        "010,20,30\t# 7 deep blue\tblue\n"
+        "1,2,3 1 plain\n"
+        "300,-1,0 x odd\t\tname\twith tab \n"
+        "end\n");
+    EXPECT_EQ(ColourFileText(data),
+              "col\r\n"
+              "10,20,30\t\t# 0 deep blue\t\tblue\r\n"
+              "1,2,3\t\t# 1 plain\t\t\r\n"
+              "300,-1,0\t\t# 2 odd\t\tname\twith tab \r\n"
+              "end\r\n"
+              "car\r\n"
+              "sedan, 1,2, 3,4\r\n"
+              "sedan\r\n"
+              "truck, 300,-1\r\n"
+              "end\r\n");
+}
+
+TEST(ColourWriter, EmptyModelWritesBothSections) {
+    EXPECT_EQ(ColourFileText(ColourData{}), "col\r\nend\r\ncar\r\nend\r\n");
+}
+
+TEST(ColourWriter, SecondSaveWritesTheSameBytes) {
+    const std::string original =
+        "col\n"
+        "10,20,30\t\t# 7 deep blue\t\tblue\n"
+        "10,20,30 7 deep blue\n"
+        "1,2,3\n"
+        "5,5,5 9 gray\t\tBlue  \n"
+        "end\n"
+        "car\n"
+        "sedan, 1,2, 3,4\n"
+        "sedan,1,2,3,4\n"
+        "truck 0,1\t1,0\n"
+        "end\n";
+    const std::string first = ColourFileText(Read(original));
+    EXPECT_EQ(ColourFileText(Read(first)), first);
+}
+
+TEST(ColourWriter, SetWithoutPairsIsWrittenBareAndGoneAtTheNextRead) {
+    const ColourData data = Read("car\nsedan, 5\ntruck, 1,1\n");
+    const std::string written = ColourFileText(data);
+    EXPECT_NE(written.find("\r\nsedan\r\n"), std::string::npos);
+    const ColourData again = Read(written);
+    ASSERT_EQ(again.ColourSetList.Size(), 1u);
+    EXPECT_EQ(again.ColourSetList.First()->Name, "truck");
+}
+
+TEST(ColourWriter, VeryLongVehicleLineSurvivesReadWriteRead) {
+    std::string line = "sedan";
+    for (int i = 0; i < 5000; ++i) {
+        line += ", " + std::to_string(i) + "," + std::to_string(-i);
+    }
+    const std::string written = ColourFileText(Read("car\n" + line + "\n"));
+    EXPECT_EQ(written, "col\r\nend\r\ncar\r\n" + line + "\r\nend\r\n");
+    const ColourData again = Read(written);
+    ASSERT_EQ(again.ColourSetList.Size(), 1u);
+    EXPECT_EQ(again.ColourSetList.First()->ownedPairs.size(), 5000u);
+    EXPECT_EQ(ColourFileText(again), written);
+}
+
+TEST(ColourWriter, WritesTheFileAndReportsFailuresLeavingItUntouched) {
+    TempDir dir;
+    const std::string old = "col\n1,2,3 0 old\nend\n";
+    const std::string path = dir.Write("data/carcols.dat", old);
+    ColourData data = Read("col\n9,9,9 0 new\t\tname\nend\ncar\nsedan, 0,0\n");
+
+    InjectWriteFailureForTesting(true);
+    WriteResult result = WriteColourFile(path, data, FileState::Loaded);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, "Unable to write colour file");
+    EXPECT_EQ(ReadBytes(path), old);
+
+    result = WriteColourFile(path, data, FileState::Unreadable);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, "Colour file could not be read at start-up; it was not saved");
+    EXPECT_EQ(ReadBytes(path), old);
+
+    result = WriteColourFile(dir.File("missing/carcols.dat"), data, FileState::Missing);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, "Unable to open colour file for writing");
+
+    result = WriteColourFile(path, data, FileState::Loaded);
+    EXPECT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(ReadBytes(path), ColourFileText(data));
+
+    // A file that was missing at start-up is created.
+    const std::string created = dir.File("data/new.dat");
+    EXPECT_TRUE(WriteColourFile(created, data, FileState::Missing).ok);
+    EXPECT_EQ(ReadBytes(created), ColourFileText(data));
+}
+
+}  // namespace
+}  // namespace torqlet
