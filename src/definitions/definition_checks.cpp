@@ -1,0 +1,19 @@
+#include "definitions/definition_checks.h"
+
+namespace torqlet {
+
+void CheckDefinitionLinks(const std::vector<DefinitionAtLine>& definitions,
+                          const VehicleList& vehicles, ReadReport& report) {
+    for (const DefinitionAtLine& entry : definitions) {
+        const VehicleDef& definition = *entry.definition;
+        if (FindHandlingRecord(vehicles, definition.HandlingId.c_str())) {
+            continue;
+        }
+        report.Add(entry.lineNumber,
+                   "definition " + definition.ModelName + " names handling identifier " +
+                       definition.HandlingId + ", which no vehicle has",
+                   entry.line);
+    }
+}
+
+}  // namespace torqlet

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/read_report.h"
+#include "definitions/vehicle_def.h"
+#include "handling/handling_record.h"
+
+namespace torqlet {
+
+// An accepted vehicle line and where it stood, for the checks after reading.
+struct DefinitionAtLine {
+    const VehicleDef* definition = nullptr;
+    int lineNumber = 0;
+    std::string line;
+};
+
+// Reports every definition whose HandlingId names no vehicle: the editor can never show it.
+void CheckDefinitionLinks(const std::vector<DefinitionAtLine>& definitions,
+                          const VehicleList& vehicles, ReadReport& report);
+
+}  // namespace torqlet

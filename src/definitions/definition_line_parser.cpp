@@ -1,0 +1,108 @@
+#include "definitions/definition_line_parser.h"
+
+#include <string_view>
+
+#include "base/numbers.h"
+#include "definitions/vehicle_type_words.h"
+#include "handling/tokenizer.h"
+
+namespace torqlet {
+namespace {
+
+// Any run of commas, blanks and tabs separates two fields.
+constexpr const char* kFieldDelimiters = ", \t";
+
+constexpr int kVehicleFieldLimit = 13;
+constexpr int kVehicleFieldsAlways = 11;
+constexpr int kObjectFieldLimit = 7;
+constexpr int kObjectFieldsAlways = 4;
+
+// Cuts the buffer into at most `limit` fields; later fields are ignored. Returns the count.
+template <int limit>
+int SplitFields(std::string& buffer, const char* (&fields)[limit]) {
+    char* cursor = buffer.data();
+    int count = 0;
+    while (count < limit) {
+        const char* field = NextToken(&cursor, kFieldDelimiters);
+        if (!field) {
+            break;
+        }
+        fields[count++] = field;
+    }
+    return count;
+}
+
+std::string FieldsProblem(std::string_view kind, int needed, int found) {
+    std::string text(kind);
+    text += ": ";
+    text += std::to_string(needed);
+    text += " fields needed, ";
+    text += std::to_string(found);
+    text += " found";
+    return text;
+}
+
+// How many fields a vehicle line needs: only the exact lower-case words make the wheel fields
+// compulsory, so "Car" with 11 fields is accepted while "car" is not.
+int VehicleFieldsNeeded(std::string_view typeWord) {
+    if (typeWord == "car")
+        return 13;
+    if (typeWord == "plane")
+        return 12;
+    return kVehicleFieldsAlways;
+}
+
+}  // namespace
+
+bool ParseVehicleLine(std::string& buffer, VehicleDef& definition, std::string* problem) {
+    const char* fields[kVehicleFieldLimit] = {};
+    const int count = SplitFields(buffer, fields);
+    if (count < kVehicleFieldsAlways) {
+        if (problem)
+            *problem = FieldsProblem("vehicle line", kVehicleFieldsAlways, count);
+        return false;
+    }
+    const std::string_view typeWord = fields[3];
+    const int needed = VehicleFieldsNeeded(typeWord);
+    if (count < needed) {
+        if (problem) {
+            *problem =
+                FieldsProblem("vehicle line of type " + std::string(typeWord), needed, count);
+        }
+        return false;
+    }
+    definition.nModelId = ParseLeadingInt(fields[0]);
+    definition.ModelName = fields[1];
+    definition.VehicleName = fields[2];
+    definition.nVehicleType = VehicleTypeCode(typeWord);
+    definition.HandlingId = fields[4];
+    definition.KeptText1 = fields[5];
+    definition.KeptText2 = fields[6];
+    definition.VehicleClass = fields[7];
+    definition.nKept1 = ParseLeadingInt(fields[8]);
+    definition.nKept2 = ParseLeadingInt(fields[9]);
+    definition.nKeptHex = ParseLeadingHex(fields[10]);
+    definition.nWheelModelId = count > 11 ? ParseLeadingInt(fields[11]) : 0;
+    definition.fWheelSize = count > 12 ? ParseLeadingFloat(fields[12]) : 0.0f;
+    return true;
+}
+
+bool ParseObjectLine(std::string& buffer, ObjectDef& object, std::string* problem) {
+    const char* fields[kObjectFieldLimit] = {};
+    const int count = SplitFields(buffer, fields);
+    if (count < kObjectFieldsAlways) {
+        if (problem)
+            *problem = FieldsProblem("object line", kObjectFieldsAlways, count);
+        return false;
+    }
+    object.nModelId = ParseLeadingInt(fields[0]);
+    object.ModelName = fields[1];
+    object.KeptName = fields[2];
+    object.nNumberCount = count - 3;
+    for (int i = 0; i < 4; ++i) {
+        object.Numbers[i] = 3 + i < count ? ParseLeadingInt(fields[3 + i]) : 0;
+    }
+    return true;
+}
+
+}  // namespace torqlet

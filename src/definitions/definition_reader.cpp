@@ -1,0 +1,178 @@
+#include "definitions/definition_reader.h"
+
+#include <vector>
+
+#include "base/text_lines.h"
+#include "definitions/definition_checks.h"
+#include "definitions/definition_line_parser.h"
+#include "definitions/vehicle_type_words.h"
+
+namespace torqlet {
+namespace {
+
+// The game reads the file through a 1,024-byte buffer: at most 1,022 characters at a time.
+constexpr std::size_t kLinePieceLimit = 1022;
+
+enum class Section { None, Cars, Objs };
+
+class DefinitionFileReader {
+  public:
+    DefinitionFileReader(DefinitionLists& lists, VehicleList& vehicles, ReadReport* report)
+        : lists_(lists), vehicles_(vehicles), report_(report) {}
+
+    void ReadLine(const LinePiece& piece) {
+        std::string line(piece.text);
+        CutAtLineEnd(line);
+        if (report_)
+            ReportLineShape(piece, line);
+        if (!line.empty() && line[0] == '#') {
+            KeepText(std::move(line));  // comments stay where they are, even inside a section
+            return;
+        }
+        switch (section_) {
+            case Section::Cars:
+            case Section::Objs:
+                if (EqualsIgnoringCase(line, "end")) {
+                    KeepText(std::move(line));
+                    section_ = Section::None;
+                } else if (section_ == Section::Cars) {
+                    ReadVehicle(std::move(line), piece.lineNumber);
+                } else {
+                    ReadObject(std::move(line), piece.lineNumber);
+                }
+                break;
+            case Section::None:
+                if (EqualsIgnoringCase(line, "objs")) {
+                    section_ = Section::Objs;
+                } else if (EqualsIgnoringCase(line, "cars")) {
+                    section_ = Section::Cars;
+                }
+                KeepText(std::move(line));
+                break;
+        }
+    }
+
+    void Finish() {
+        if (report_)
+            CheckDefinitionLinks(accepted_, vehicles_, *report_);
+    }
+
+  private:
+    void KeepText(std::string line) {
+        IdeLine kept;
+        kept.text = std::move(line);
+        lists_.IdeLineList.Append(std::move(kept));
+    }
+
+    void ReadVehicle(std::string line, int lineNumber) {
+        std::string original = report_ ? line : std::string();
+        std::string problem;
+        VehicleDef parsed;
+        if (!ParseVehicleLine(line, parsed, report_ ? &problem : nullptr)) {
+            ReportDropped(lineNumber, std::move(problem), std::move(original), "cars");
+            return;
+        }
+        VehicleDef* definition = lists_.VehicleDefList.Append(std::move(parsed));
+        IdeLine entry;
+        entry.definition = definition;
+        lists_.IdeLineList.Append(std::move(entry));
+        // Several definitions may name one vehicle: the last one read keeps the link.
+        if (HandlingRecord* record =
+                FindHandlingRecord(vehicles_, definition->HandlingId.c_str())) {
+            record->pVehicleDef = definition;
+        }
+        if (report_)
+            accepted_.push_back({definition, lineNumber, std::move(original)});
+    }
+
+    void ReadObject(std::string line, int lineNumber) {
+        std::string original = report_ ? line : std::string();
+        std::string problem;
+        ObjectDef parsed;
+        if (!ParseObjectLine(line, parsed, report_ ? &problem : nullptr)) {
+            ReportDropped(lineNumber, std::move(problem), std::move(original), "objs");
+            return;
+        }
+        IdeLine entry;
+        entry.object = lists_.ObjectDefList.Append(std::move(parsed));
+        lists_.IdeLineList.Append(std::move(entry));
+    }
+
+    void ReportDropped(int lineNumber, std::string problem, std::string line,
+                       const char* sectionName) {
+        if (!report_)
+            return;
+        if (line.empty()) {
+            problem = std::string("blank line inside the ") + sectionName + " section";
+        } else if (line != "end" && IsEndWithBlanks(line)) {
+            problem += " (an \"end\" with blanks around it does not close the section)";
+        }
+        report_->Add(lineNumber, std::move(problem), std::move(line));
+    }
+
+    static bool IsEndWithBlanks(std::string_view line) {
+        const std::size_t first = line.find_first_not_of(" \t");
+        const std::size_t last = line.find_last_not_of(" \t");
+        return first != std::string_view::npos &&
+               EqualsIgnoringCase(line.substr(first, last - first + 1), "end");
+    }
+
+    static bool HasTextAfterCarriageReturn(std::string_view piece) {
+        const std::size_t carriageReturn = piece.find('\r');
+        if (carriageReturn == std::string_view::npos)
+            return false;
+        std::string_view rest = piece.substr(carriageReturn + 1);
+        if (rest.ends_with('\n'))
+            rest.remove_suffix(1);
+        return !rest.empty();
+    }
+
+    // Changes the next save makes to a line even though the reader keeps it.
+    void ReportLineShape(const LinePiece& piece, const std::string& line) {
+        if (!piece.first && piece.lineNumber != lastSplitLine_) {
+            lastSplitLine_ = piece.lineNumber;
+            report_->Add(piece.lineNumber,
+                         "line longer than 1022 characters: the rest is read and written as "
+                         "lines of their own",
+                         line);
+        }
+        if (HasTextAfterCarriageReturn(piece.text)) {
+            report_->Add(piece.lineNumber,
+                         "text after a carriage return inside the line is not read", line);
+        }
+    }
+
+    DefinitionLists& lists_;
+    VehicleList& vehicles_;
+    ReadReport* report_;
+    Section section_ = Section::None;
+    std::vector<DefinitionAtLine> accepted_;
+    int lastSplitLine_ = 0;
+};
+
+}  // namespace
+
+void ReadDefinitionText(std::string_view bytes, DefinitionLists& lists, VehicleList& vehicles,
+                        ReadReport* report) {
+    const std::string text = DropCarriageReturnsBeforeLineFeeds(bytes);
+    // A line of exactly 1,022 characters is one line, not that line and an empty one after it.
+    LineReader lines(text, kLinePieceLimit, /*keepExactFitLineEnd=*/true);
+    DefinitionFileReader reader(lists, vehicles, report);
+    LinePiece piece;
+    while (lines.Next(piece)) {
+        reader.ReadLine(piece);
+    }
+    reader.Finish();
+}
+
+FileState ReadVehicleDefinitions(const std::string& path, DefinitionLists& lists,
+                                 VehicleList& vehicles, ReadReport* report) {
+    std::string bytes;
+    const FileState state = LoadFileBytes(path, bytes);
+    if (state == FileState::Loaded) {
+        ReadDefinitionText(bytes, lists, vehicles, report);
+    }
+    return state;
+}
+
+}  // namespace torqlet

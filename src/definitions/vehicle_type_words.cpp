@@ -1,0 +1,57 @@
+#include "definitions/vehicle_type_words.h"
+
+#include "definitions/vehicle_def.h"
+
+namespace torqlet {
+namespace {
+
+struct TypeWord {
+    std::string_view word;
+    std::int32_t code;
+};
+
+// Looked up in this order; the first match wins.
+constexpr TypeWord kVehicleTypeWords[] = {
+    {"boat", kVehicleBoat},
+    {"bike", kVehicleBike},
+    {"plane", kVehiclePlane},
+    {"heli", kVehicleHeli},
+};
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::int32_t VehicleTypeCode(std::string_view word) {
+    for (const TypeWord& entry : kVehicleTypeWords) {
+        if (EqualsIgnoringCase(word, entry.word)) {
+            return entry.code;
+        }
+    }
+    return kVehicleCar;
+}
+
+std::string_view VehicleTypeWord(std::int32_t code) {
+    for (const TypeWord& entry : kVehicleTypeWords) {
+        if (entry.code == code) {
+            return entry.word;
+        }
+    }
+    return "car";
+}
+
+}  // namespace torqlet
