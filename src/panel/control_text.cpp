@@ -1,0 +1,79 @@
+#include "panel/control_text.h"
+
+#include <string>
+
+#include "base/numbers.h"
+
+namespace torqlet {
+namespace {
+
+// GetFloatText and GetIntText look at no more than this many characters of a control's text.
+constexpr int kNumberTextLength = 31;
+
+std::string FloatText(float value, int decimals) {
+    std::string text;
+    AppendFixed(text, value, decimals < 0 ? 6 : decimals);
+    return text;
+}
+
+std::string NumberText(HWND control) {
+    char buffer[kNumberTextLength + 1] = {};
+    GetWindowTextA(control, buffer, sizeof buffer);
+    return buffer;
+}
+
+}  // namespace
+
+void SetFloatText(HWND dialog, int controlId, float value, int decimals) {
+    SetDlgItemTextA(dialog, controlId, FloatText(value, decimals).c_str());
+}
+
+void SetIntText(HWND dialog, int controlId, std::int32_t value) {
+    std::string text;
+    AppendInt(text, value);
+    SetDlgItemTextA(dialog, controlId, text.c_str());
+}
+
+float GetFloatText(HWND dialog, int controlId) {
+    return GetWindowFloat(GetDlgItem(dialog, controlId));
+}
+
+std::int32_t GetIntText(HWND dialog, int controlId) {
+    return ParseLeadingInt(NumberText(GetDlgItem(dialog, controlId)));
+}
+
+void SetWindowFloat(HWND control, float value, int decimals) {
+    SetWindowTextA(control, FloatText(value, decimals).c_str());
+}
+
+float GetWindowFloat(HWND control) {
+    return ParseLeadingFloat(NumberText(control));
+}
+
+void SetCheck(HWND dialog, int controlId, int state) {
+    CheckDlgButton(dialog, controlId, state != 0 ? BST_CHECKED : BST_UNCHECKED);
+}
+
+int IsChecked(HWND dialog, int controlId) {
+    return IsDlgButtonChecked(dialog, controlId) == BST_CHECKED ? 1 : 0;
+}
+
+void SelectComboItem(HWND dialog, int controlId, int item) {
+    SendDlgItemMessageA(dialog, controlId, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
+}
+
+int SelectedComboItem(HWND dialog, int controlId) {
+    const LRESULT item = SendDlgItemMessageA(dialog, controlId, CB_GETCURSEL, 0, 0);
+    return item == CB_ERR ? -1 : static_cast<int>(item);
+}
+
+void ClearCombo(HWND dialog, int controlId) {
+    SendDlgItemMessageA(dialog, controlId, CB_RESETCONTENT, 0, 0);
+}
+
+int AddComboItem(HWND dialog, int controlId, const char* text) {
+    return static_cast<int>(
+        SendDlgItemMessageA(dialog, controlId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
+}
+
+}  // namespace torqlet

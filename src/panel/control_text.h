@@ -1,0 +1,35 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+namespace torqlet {
+
+// Moving numbers and states between the main dialog's controls and the records. Texts are 8-bit
+// and go through the A messages; numbers are formatted and read without the locale.
+
+// Sets the control's text to the value with the given number of decimals; -1 gives six, as "%f".
+void SetFloatText(HWND dialog, int controlId, float value, int decimals);
+void SetIntText(HWND dialog, int controlId, std::int32_t value);
+
+// Reads at most the first 31 characters of the control's text as a leading number (atof, atoi
+// rules): no number gives 0.
+float GetFloatText(HWND dialog, int controlId);
+std::int32_t GetIntText(HWND dialog, int controlId);
+
+// The same for a control known by its handle (the special-data slots).
+void SetWindowFloat(HWND control, float value, int decimals);
+float GetWindowFloat(HWND control);
+
+void SetCheck(HWND dialog, int controlId, int state);
+int IsChecked(HWND dialog, int controlId);
+
+// Combo boxes: selection by item index; -1 is no selection.
+void SelectComboItem(HWND dialog, int controlId, int item);
+int SelectedComboItem(HWND dialog, int controlId);
+// Empties the combo; AddComboItem returns the new item's index.
+void ClearCombo(HWND dialog, int controlId);
+int AddComboItem(HWND dialog, int controlId, const char* text);
+
+}  // namespace torqlet

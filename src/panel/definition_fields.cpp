@@ -1,0 +1,104 @@
+#include "panel/definition_fields.h"
+
+#include <string>
+
+#include "panel/control_map.h"
+#include "panel/control_text.h"
+#include "resources/resource_ids.h"
+
+namespace torqlet {
+namespace {
+
+const ObjectDef* FindWheelById(const DefinitionLists& lists, std::int32_t modelId) {
+    for (const ObjectDef& object : lists.ObjectDefList) {
+        if (IsWheelEntry(object) && object.nModelId == modelId)
+            return &object;
+    }
+    return nullptr;
+}
+
+const ObjectDef* FindWheelByItem(const DefinitionLists& lists, int item) {
+    for (const ObjectDef& object : lists.ObjectDefList) {
+        if (IsWheelEntry(object) && object.nWheelItem == item)
+            return &object;
+    }
+    return nullptr;
+}
+
+int ClassItem(const std::string& vehicleClass) {
+    for (std::size_t item = 0; item < ClassNames.size(); ++item) {
+        if (vehicleClass == ClassNames[item])
+            return static_cast<int>(item);
+    }
+    return -1;
+}
+
+void ShowNothing(HWND dialog) {
+    SelectComboItem(dialog, IDC_CLASS, -1);
+    SetDlgItemTextA(dialog, IDC_WHEEL_SIZE, "");
+    SelectComboItem(dialog, IDC_WHEEL_TYPE, -1);
+    for (int id : {IDC_CLASS, IDC_WHEEL_SIZE, IDC_WHEEL_TYPE}) {
+        EnableWindow(GetDlgItem(dialog, id), FALSE);
+    }
+}
+
+}  // namespace
+
+void FillWheelTypes(AppState& state) {
+    ClearCombo(state.mainWindow, IDC_WHEEL_TYPE);
+    for (ObjectDef& object : state.data.definitions.ObjectDefList) {
+        if (IsWheelEntry(object)) {
+            object.nWheelItem =
+                AddComboItem(state.mainWindow, IDC_WHEEL_TYPE, object.ModelName.c_str());
+        }
+    }
+}
+
+void ShowDefinitionFields(AppState& state) {
+    HWND dialog = state.mainWindow;
+    const VehicleDef* definition = state.data.CurrentRecord->pVehicleDef;
+    if (!definition) {
+        ShowNothing(dialog);
+        return;
+    }
+    const bool isCar = definition->nVehicleType == kVehicleCar;
+    EnableWindow(GetDlgItem(dialog, IDC_WHEEL_SIZE), isCar);
+    if (isCar) {
+        SetFloatText(dialog, IDC_WHEEL_SIZE, definition->fWheelSize, kShownDecimals);
+    } else {
+        SetDlgItemTextA(dialog, IDC_WHEEL_SIZE, "No Data");
+    }
+
+    // Only cars have wheels to pick; other types keep the combo as it was, disabled.
+    EnableWindow(GetDlgItem(dialog, IDC_WHEEL_TYPE), isCar);
+    if (isCar) {
+        // An id that no wheel entry has shows no item, so reading back keeps it.
+        const ObjectDef* wheel = FindWheelById(state.data.definitions, definition->nWheelModelId);
+        SelectComboItem(dialog, IDC_WHEEL_TYPE, wheel ? wheel->nWheelItem : -1);
+    }
+
+    // A class that is not one of ClassNames shows no item, so reading back keeps it.
+    EnableWindow(GetDlgItem(dialog, IDC_CLASS), TRUE);
+    SelectComboItem(dialog, IDC_CLASS, ClassItem(definition->VehicleClass));
+}
+
+void ReadDefinitionFields(AppState& state, int classItem) {
+    HWND dialog = state.mainWindow;
+    VehicleDef* definition = state.data.CurrentRecord->pVehicleDef;
+    if (!definition)
+        return;
+    if (definition->nVehicleType == kVehicleCar) {
+        const int wheelItem = SelectedComboItem(dialog, IDC_WHEEL_TYPE);
+        if (wheelItem >= 0) {
+            if (const ObjectDef* wheel = FindWheelByItem(state.data.definitions, wheelItem)) {
+                definition->nWheelModelId = wheel->nModelId;
+            }
+        }
+        definition->fWheelSize = GetFloatText(dialog, IDC_WHEEL_SIZE);
+    }
+    if (classItem >= 0 && classItem < static_cast<int>(ClassNames.size())) {
+        definition->VehicleClass = ClassNames[classItem];
+    }
+}
+
+}  // namespace torqlet

@@ -1,0 +1,129 @@
+// ShowRecord and ReadBackRecord: CurrentRecord and its VehicleDef to the controls and back.
+#include "colours/colour_model.h"
+#include "panel/control_map.h"
+#include "panel/control_text.h"
+#include "panel/definition_fields.h"
+#include "panel/editor_panel.h"
+#include "panel/special_data_panel.h"
+#include "resources/resource_ids.h"
+
+namespace torqlet {
+namespace {
+
+void ShowEditFields(HWND dialog, HandlingRecord& record) {
+    for (const EditField& field : EditFields()) {
+        if (field.kind == EditField::kFloat) {
+            SetFloatText(dialog, field.controlId, field.floatField(record), field.decimals);
+        } else {
+            SetIntText(dialog, field.controlId, field.intField(record));
+        }
+    }
+}
+
+void ReadEditFields(HWND dialog, HandlingRecord& record) {
+    for (const EditField& field : EditFields()) {
+        if (field.kind == EditField::kFloat) {
+            field.floatField(record) = GetFloatText(dialog, field.controlId);
+        } else {
+            field.intField(record) = GetIntText(dialog, field.controlId);
+        }
+    }
+}
+
+// A code that no item stands for shows no item, so that reading back keeps it rather than
+// storing what the previous vehicle showed.
+void ShowCodeCombos(HWND dialog, HandlingRecord& record) {
+    for (const CodeCombo& combo : CodeCombos()) {
+        int shown = -1;
+        for (int item = 0; item < static_cast<int>(combo.codes.size()); ++item) {
+            if (combo.codes[item] == combo.field(record))
+                shown = item;
+        }
+        SelectComboItem(dialog, combo.controlId, shown);
+    }
+}
+
+void ReadCodeCombos(HWND dialog, HandlingRecord& record) {
+    for (const CodeCombo& combo : CodeCombos()) {
+        const int item = SelectedComboItem(dialog, combo.controlId);
+        if (item >= 0 && item < static_cast<int>(combo.codes.size())) {
+            combo.field(record) = combo.codes[item];
+        }
+    }
+}
+
+void ShowLights(HWND dialog, HandlingRecord& record) {
+    for (const IndexCombo& combo : LightCombos()) {
+        const std::int32_t value = combo.field(record);
+        const bool listed = value >= 0 && value < static_cast<std::int32_t>(kLightItems.size());
+        SelectComboItem(dialog, combo.controlId, listed ? value : -1);
+    }
+}
+
+void ReadLights(HWND dialog, HandlingRecord& record) {
+    for (const IndexCombo& combo : LightCombos()) {
+        const int item = SelectedComboItem(dialog, combo.controlId);
+        if (item >= 0)
+            combo.field(record) = item;
+    }
+}
+
+void ShowFlags(HWND dialog, const HandlingRecord& record) {
+    for (const FlagBox& box : FlagBoxes()) {
+        SetCheck(dialog, box.controlId, (record.nFlags & box.bit) != 0);
+    }
+}
+
+// Bits without a box keep their loaded value: merely looking at a vehicle must not change it.
+void ReadFlags(HWND dialog, HandlingRecord& record) {
+    std::uint32_t ticked = 0;
+    for (const FlagBox& box : FlagBoxes()) {
+        if (IsChecked(dialog, box.controlId))
+            ticked |= box.bit;
+    }
+    record.nFlags = (record.nFlags & ~BoxedFlagMask()) | ticked;
+}
+
+void ShowColoursCommand(AppState& state) {
+    HMENU menu = GetMenu(state.mainWindow);
+    if (!menu)
+        return;
+    const bool hasColours = HasColourSet(state.data.colours, state.data.CurrentRecord->pVehicleDef);
+    EnableMenuItem(menu, IDM_COLOURS, MF_BYCOMMAND | (hasColours ? MF_ENABLED : MF_GRAYED));
+    DrawMenuBar(state.mainWindow);
+}
+
+}  // namespace
+
+void ShowRecord(AppState& state) {
+    HandlingRecord* record = state.data.CurrentRecord;
+    if (!record)
+        return;
+    HWND dialog = state.mainWindow;
+    ShowEditFields(dialog, *record);
+    ShowCodeCombos(dialog, *record);
+    SetCheck(dialog, IDC_ABS, record->bABS);
+    ShowFlags(dialog, *record);
+    ShowLights(dialog, *record);
+    RelabelBoatFields(state);
+    ShowSpecialData(state);
+    ShowDefinitionFields(state);
+    ShowColoursCommand(state);
+}
+
+void ReadBackRecord(AppState& state) {
+    HWND dialog = state.mainWindow;
+    const int classItem = SelectedComboItem(dialog, IDC_CLASS);
+    HandlingRecord* record = state.data.CurrentRecord;
+    if (!record)
+        return;
+    ReadEditFields(dialog, *record);
+    ReadCodeCombos(dialog, *record);
+    record->bABS = IsChecked(dialog, IDC_ABS);
+    ReadFlags(dialog, *record);
+    ReadLights(dialog, *record);
+    ReadSpecialData(state);
+    ReadDefinitionFields(state, classItem);
+}
+
+}  // namespace torqlet

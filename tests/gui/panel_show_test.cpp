@@ -1,0 +1,244 @@
+// The main dialog's controls show CurrentRecord and store back into it.
+#include <cstdint>
+#include <string>
+
+#include "gui/panel_fixture.h"
+#include "panel/editor_panel.h"
+#include "resources/resource_ids.h"
+
+namespace torqlet::testing {
+namespace {
+
+TEST_F(PanelTest, ShowsEveryEditWithTwoDecimalsOrAsInteger) {
+    Open();
+    struct Case {
+        int id;
+        const char* text;
+    };
+    // alpha: 1500.125 is a tie in binary and rounds away from zero; 0.755 is just below its tie.
+    const Case cases[] = {
+        {IDC_MASS, "1500.13"},
+        {IDC_DIMENSIONS_X, "2.00"},
+        {IDC_DIMENSIONS_Y, "4.50"},
+        {IDC_DIMENSIONS_Z, "1.40"},
+        {IDC_CENTRE_OF_MASS_X, "0.00"},
+        {IDC_CENTRE_OF_MASS_Y, "0.10"},
+        {IDC_CENTRE_OF_MASS_Z, "-0.25"},
+        {IDC_PERCENT_SUBMERGED, "75"},
+        {IDC_TRACTION_MULTIPLIER, "0.80"},
+        {IDC_TRACTION_LOSS, "0.75"},
+        {IDC_TRACTION_BIAS, "0.51"},
+        {IDC_NUMBER_OF_GEARS, "5"},
+        {IDC_MAX_VELOCITY, "160.00"},
+        {IDC_ENGINE_ACCELERATION, "20.25"},
+        {IDC_BRAKE_DECELERATION, "8.00"},
+        {IDC_BRAKE_BIAS, "0.52"},
+        {IDC_STEERING_LOCK, "32.00"},
+        {IDC_SUSPENSION_FORCE_LEVEL, "1.50"},
+        {IDC_SUSPENSION_DAMPING_LEVEL, "0.10"},
+        {IDC_SEAT_OFFSET_DISTANCE, "0.30"},
+        {IDC_COLLISION_DAMAGE_MULTIPLIER, "0.20"},
+        {IDC_MONETARY_VALUE, "20000"},
+        {IDC_SUSPENSION_UPPER_LIMIT, "-0.15"},
+        {IDC_SUSPENSION_LOWER_LIMIT, "-0.20"},
+        {IDC_SUSPENSION_BIAS, "0.50"},
+        {IDC_SUSPENSION_ANTI_DIVE, "0.30"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Text(c.id), c.text) << "control " << c.id;
+    }
+    EXPECT_EQ(Selection(IDC_DRIVE_TYPE), 1);   // R
+    EXPECT_EQ(Selection(IDC_ENGINE_TYPE), 1);  // D
+    EXPECT_TRUE(Checked(IDC_ABS));
+    EXPECT_EQ(Selection(IDC_FRONT_LIGHTS), 1);
+    EXPECT_EQ(Selection(IDC_REAR_LIGHTS), 2);
+}
+
+TEST_F(PanelTest, ReadBackStoresWhatWasShownRoundedToTwoDecimals) {
+    Open();
+    ReadBackRecord(state);
+    const HandlingRecord& alpha = Current("alpha");
+    EXPECT_EQ(alpha.fMass, 1500.13f);
+    EXPECT_EQ(alpha.fTractionLoss, 0.75f);
+    EXPECT_EQ(alpha.TransmissionData.fEngineAcceleration, 20.25f);
+    EXPECT_EQ(alpha.nMonetaryValue, 20000);
+    EXPECT_EQ(alpha.TransmissionData.nDriveType, 'R');
+    EXPECT_EQ(alpha.TransmissionData.nEngineType, 'D');
+    EXPECT_EQ(alpha.bABS, 1);
+}
+
+TEST_F(PanelTest, ReadBackConvertsTextsByTheLeadingNumber) {
+    Open();
+    struct Case {
+        int id;
+        const char* typed;
+        float expected;
+    };
+    // Only 31 characters are read: the 5 in 32nd place is cut off, the one in 31st is not.
+    const Case cases[] = {
+        {IDC_MASS, "  1234.5kg", 1234.5f},
+        {IDC_DIMENSIONS_X, "", 0.0f},
+        {IDC_DIMENSIONS_Y, "abc", 0.0f},
+        {IDC_DIMENSIONS_Z, "-1e2", -100.0f},
+        {IDC_CENTRE_OF_MASS_X, "0.000000000000000000000000000005", 0.0f},
+        {IDC_CENTRE_OF_MASS_Y, "0.00000000000000000000000000005", 5e-29f},
+        {IDC_PERCENT_SUBMERGED, "2.9", 2.0f},
+        {IDC_NUMBER_OF_GEARS, "12abc", 12.0f},
+        {IDC_MONETARY_VALUE, "", 0.0f},
+    };
+    for (const Case& c : cases) {
+        Type(c.id, c.typed);
+    }
+    ReadBackRecord(state);
+    const HandlingRecord& alpha = Current("alpha");
+    const float read[] = {alpha.fMass,
+                          alpha.Dimensions.x,
+                          alpha.Dimensions.y,
+                          alpha.Dimensions.z,
+                          alpha.CentreOfMass.x,
+                          alpha.CentreOfMass.y,
+                          static_cast<float>(alpha.nPercentSubmerged),
+                          static_cast<float>(alpha.TransmissionData.nNumberOfGears),
+                          static_cast<float>(alpha.nMonetaryValue)};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(read[i], cases[i].expected) << "typed \"" << cases[i].typed << "\"";
+    }
+}
+
+TEST_F(PanelTest, CombosStoreTheValueOfTheirItemIndex) {
+    Open();
+    Select(IDC_DRIVE_TYPE, 2);
+    Select(IDC_ENGINE_TYPE, 0);
+    Select(IDC_FRONT_LIGHTS, 3);
+    Select(IDC_REAR_LIGHTS, 0);
+    Tick(IDC_ABS, false);
+    ReadBackRecord(state);
+    const HandlingRecord& alpha = Current("alpha");
+    EXPECT_EQ(alpha.TransmissionData.nDriveType, '4');
+    EXPECT_EQ(alpha.TransmissionData.nEngineType, 'P');
+    EXPECT_EQ(alpha.nFrontLights, 3);
+    EXPECT_EQ(alpha.nRearLights, 0);
+    EXPECT_EQ(alpha.bABS, 0);
+}
+
+TEST_F(PanelTest, LightsOutOfRangeShowNoItemAndAreKept) {
+    Open();
+    Choose("NODEF");
+    EXPECT_EQ(Selection(IDC_FRONT_LIGHTS), -1);
+    EXPECT_EQ(Selection(IDC_REAR_LIGHTS), -1);
+    ReadBackRecord(state);
+    EXPECT_EQ(Current("NODEF").nFrontLights, 4);
+    EXPECT_EQ(Current("NODEF").nRearLights, -1);
+}
+
+TEST_F(PanelTest, FlagBoxesShowTheirBitsAndReadBackKeepsBitsWithoutABox) {
+    Open();
+    // alpha's flags are 0x8000001: 1G_BOOST and the unnamed bit that has no box.
+    EXPECT_TRUE(Checked(IDC_FLAG_1G_BOOST));
+    for (int id : {IDC_FLAG_2G_BOOST, IDC_FLAG_IS_VAN, IDC_FLAG_IS_BOAT, IDC_FLAG_GOOD_INSAND}) {
+        EXPECT_FALSE(Checked(id)) << id;
+    }
+    ReadBackRecord(state);
+    EXPECT_EQ(Current("alpha").nFlags, 0x8000001u);
+
+    // Boxes whose ids do not follow the bit order.
+    Tick(IDC_FLAG_1G_BOOST, false);
+    Tick(IDC_FLAG_NEUTRALHANDLING, true);  // 0x1000
+    Tick(IDC_FLAG_IS_BIKE, true);          // 0x10000
+    Tick(IDC_FLAG_GOOD_INSAND, true);      // 0x4000000
+    ReadBackRecord(state);
+    EXPECT_EQ(Current("alpha").nFlags, 0x8000000u | 0x1000u | 0x10000u | 0x4000000u);
+}
+
+TEST_F(PanelTest, DefinitionFieldsFollowTheVehicleDefinition) {
+    Open();
+    struct Case {
+        const char* vehicle;
+        const char* wheelSize;
+        bool wheelSizeEnabled;
+        int wheelItem;  // -2: not looked at (a non-car leaves the combo as it was)
+        bool wheelTypeEnabled;
+        int classItem;
+        bool classEnabled;
+    };
+    const Case cases[] = {
+        {"alpha", "0.70", true, 1, true, 4, true},        // wheel_truck, executive
+        {"BOAT", "No Data", false, -2, false, 5, true},   // leisureboat
+        {"NODEF", "", false, -1, false, -1, false},       // no definition at all
+        {"ODDCLASS", "0.50", true, -1, true, -1, true},   // wheel 999, class sportscar
+        {"BRAVO", "0.65", true, 0, true, 1, true},        // 0.655 lies just below its tie
+        {"PLANE", "No Data", false, -2, false, 6, true},  // ignore
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vehicle);
+        Choose(c.vehicle);
+        EXPECT_EQ(Text(IDC_WHEEL_SIZE), c.wheelSize);
+        EXPECT_EQ(Enabled(IDC_WHEEL_SIZE), c.wheelSizeEnabled);
+        if (c.wheelItem != -2) {
+            EXPECT_EQ(Selection(IDC_WHEEL_TYPE), c.wheelItem);
+        }
+        EXPECT_EQ(Enabled(IDC_WHEEL_TYPE), c.wheelTypeEnabled);
+        EXPECT_EQ(Selection(IDC_CLASS), c.classItem);
+        EXPECT_EQ(Enabled(IDC_CLASS), c.classEnabled);
+    }
+}
+
+TEST_F(PanelTest, UnknownClassAndWheelAreKeptUntilAnItemIsPicked) {
+    Open();
+    Choose("ODDCLASS");
+    Choose("alpha");  // reads ODDCLASS back with nothing picked
+    const VehicleDef& odd = *Current("ODDCLASS").pVehicleDef;
+    EXPECT_EQ(odd.VehicleClass, "sportscar");
+    EXPECT_EQ(odd.nWheelModelId, 999);
+    EXPECT_EQ(odd.fWheelSize, 0.5f);
+    EXPECT_EQ(Current("alpha").pVehicleDef->VehicleClass, "executive");
+
+    Choose("ODDCLASS");
+    Select(IDC_CLASS, 7);
+    Select(IDC_WHEEL_TYPE, 2);
+    Type(IDC_WHEEL_SIZE, "0.8");
+    ReadBackRecord(state);
+    EXPECT_EQ(odd.VehicleClass, "worker");
+    EXPECT_EQ(odd.nWheelModelId, 252);  // wheel_lite: lamp_post between the wheels has no item
+    EXPECT_EQ(odd.fWheelSize, 0.8f);
+}
+
+TEST_F(PanelTest, NonCarReadsBackItsClassButNotItsWheels) {
+    Open();
+    Choose("BOAT");
+    Select(IDC_CLASS, 9);
+    Select(IDC_WHEEL_TYPE, 0);
+    ReadBackRecord(state);
+    const VehicleDef& boat = *Current("BOAT").pVehicleDef;
+    EXPECT_EQ(boat.VehicleClass, "workerboat");
+    EXPECT_EQ(boat.nWheelModelId, 251);
+    EXPECT_EQ(boat.fWheelSize, 1.5f);
+}
+
+TEST_F(PanelTest, VehicleWithoutDefinitionStoresNothingIntoAnotherDefinition) {
+    Open();
+    Choose("NODEF");
+    Select(IDC_CLASS, 0);
+    Choose("alpha");
+    EXPECT_EQ(Current("alpha").pVehicleDef->VehicleClass, "executive");
+    EXPECT_TRUE(Enabled(IDC_CLASS));
+    EXPECT_EQ(Selection(IDC_CLASS), 4);
+}
+
+TEST_F(PanelTest, ColoursCommandIsGreyWithoutAColourSet) {
+    Open();
+    struct Case {
+        const char* vehicle;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"alpha", true}, {"NODEF", false}, {"ODDCLASS", false}, {"BOAT", true}, {"BIKE", false},
+    };
+    for (const Case& c : cases) {
+        Choose(c.vehicle);
+        EXPECT_EQ(ColoursCommandEnabled(), c.enabled) << c.vehicle;
+    }
+}
+
+}  // namespace
+}  // namespace torqlet::testing
