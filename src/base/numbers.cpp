@@ -13,7 +13,9 @@ namespace {
 bool IsCSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::size_t SkipSpace(std::string_view text) {
     std::size_t at = 0;
@@ -24,9 +26,12 @@ std::size_t SkipSpace(std::string_view text) {
 }
 
 int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -47,7 +52,8 @@ std::string LargeIntegerDigits(std::uint64_t m, int shift) {
             limb = static_cast<std::uint32_t>(doubled % 1000000000u);
             carry = static_cast<std::uint32_t>(doubled / 1000000000u);
         }
-        if (carry) limbs.push_back(carry);
+        if (carry)
+            limbs.push_back(carry);
     }
     std::string digits = std::to_string(limbs.back());
     for (std::size_t i = limbs.size() - 1; i-- > 0;) {
@@ -95,11 +101,20 @@ double ParseLeadingDouble(std::string_view text) {
     // Decimal exponent of the first non-zero digit: tells overflow from underflow.
     long long leadingExponent = 0;
     bool seenNonZero = false;
+    // Significant digits as an integer, for the exact fast path below.
+    std::uint64_t mantissa = 0;
+    int significantDigits = 0;
+    const auto addDigit = [&](char digit) {
+        if (seenNonZero && ++significantDigits <= 19) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(digit - '0');
+        }
+    };
     for (; at < text.size() && IsDigit(text[at]); ++at) {
         if (!seenNonZero && text[at] != '0') {
             seenNonZero = true;
             leadingExponent = -static_cast<long long>(integerDigits);  // completed below
         }
+        addDigit(text[at]);
         ++integerDigits;
     }
     if (seenNonZero) {
@@ -112,6 +127,7 @@ double ParseLeadingDouble(std::string_view text) {
                 seenNonZero = true;
                 leadingExponent = -static_cast<long long>(fractionDigits);
             }
+            addDigit(text[at]);
         }
     }
     if (integerDigits + fractionDigits == 0) {
@@ -130,9 +146,22 @@ double ParseLeadingDouble(std::string_view text) {
             for (; e < text.size() && IsDigit(text[e]); ++e) {
                 exponent = std::min(exponent * 10 + (text[e] - '0'), 1000000000LL);
             }
-            if (negativeExponent) exponent = -exponent;
+            if (negativeExponent)
+                exponent = -exponent;
             end = e;
         }
+    }
+    // Exact fast path: the value is mantissa * 10^power. A mantissa of at most 15 digits and a
+    // power of ten up to 1e22 are both exact doubles, so one multiplication or division rounds
+    // correctly.
+    constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const long long power = exponent - static_cast<long long>(fractionDigits);
+    if (significantDigits <= 15 && power >= -22 && power <= 22) {
+        double value = static_cast<double>(mantissa);
+        value = power < 0 ? value / kExactPowers[-power] : value * kExactPowers[power];
+        return negative ? -value : value;
     }
     double value = 0.0;
     const auto result =
@@ -147,8 +176,10 @@ double ParseLeadingDouble(std::string_view text) {
 float ParseLeadingFloat(std::string_view text) {
     const double value = ParseLeadingDouble(text);
     constexpr double kMax = std::numeric_limits<float>::max();
-    if (value > kMax) return std::numeric_limits<float>::max();
-    if (value < -kMax) return -std::numeric_limits<float>::max();
+    if (value > kMax)
+        return std::numeric_limits<float>::max();
+    if (value < -kMax)
+        return -std::numeric_limits<float>::max();
     return static_cast<float>(value);
 }
 
@@ -248,7 +279,8 @@ void AppendHexUpper(std::string& out, std::uint32_t value) {
     const std::size_t start = out.size();
     AppendHexLower(out, value);
     for (std::size_t i = start; i < out.size(); ++i) {
-        if (out[i] >= 'a' && out[i] <= 'f') out[i] = static_cast<char>(out[i] - 'a' + 'A');
+        if (out[i] >= 'a' && out[i] <= 'f')
+            out[i] = static_cast<char>(out[i] - 'a' + 'A');
     }
 }
 

@@ -1,0 +1,93 @@
+#include "handling/vehicle_index.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace torqlet {
+namespace {
+
+constexpr std::size_t kInitialSlots = 256;
+
+std::uint64_t HashOf(const char* text) {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (; *text != '\0'; ++text) {
+        hash = (hash ^ static_cast<unsigned char>(*text)) * 1099511628211ull;
+    }
+    // FNV's low bits depend only on the low bits of the input: mix the high ones in.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdull;
+    return hash ^ (hash >> 33);
+}
+
+}  // namespace
+
+VehicleIndex::VehicleIndex(const VehicleList& list) : slots_(kInitialSlots) {
+    for (HandlingRecord& record : list) {
+        Add(&record);
+    }
+}
+
+std::size_t VehicleIndex::SlotOf(std::uint64_t hash, const char* identifier) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = hash & mask;
+    for (;; at = (at + 1) & mask) {
+        const Slot& slot = slots_[at];
+        if (slot.record == nullptr ||
+            (slot.hash == hash && std::strcmp(slot.record->Identifier, identifier) == 0)) {
+            return at;
+        }
+    }
+}
+
+void VehicleIndex::Grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.record == nullptr)
+            continue;
+        std::size_t at = slot.hash & mask;
+        while (slots_[at].record != nullptr) at = (at + 1) & mask;
+        slots_[at] = slot;
+    }
+}
+
+bool VehicleIndex::Add(HandlingRecord* record) {
+    if (2 * (count_ + 1) > slots_.size()) {
+        Grow();
+    }
+    const std::uint64_t hash = HashOf(record->Identifier);
+    Slot& slot = slots_[SlotOf(hash, record->Identifier)];
+    if (slot.record != nullptr) {
+        return false;
+    }
+    slot = {hash, record};
+    ++count_;
+    return true;
+}
+
+HandlingRecord* VehicleIndex::Find(const char* identifier) const {
+    return slots_[SlotOf(HashOf(identifier), identifier)].record;
+}
+
+SpecialData* AppendSpecialDataTo(SpecialList& specials, const SpecialData& record, SpecialKind kind,
+                                 HandlingRecord* owner) {
+    SpecialData* copy = specials.Append(record);
+    copy->pOwner = owner;
+    if (owner) {
+        switch (kind) {
+            case SpecialKind::Boat:
+                owner->pBoatData = copy;
+                break;
+            case SpecialKind::Bike:
+                owner->pBikeData = copy;
+                break;
+            case SpecialKind::Flying:
+                owner->pFlyingData = copy;
+                break;
+        }
+    }
+    return copy;
+}
+
+}  // namespace torqlet

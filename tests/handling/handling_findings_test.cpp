@@ -1,0 +1,95 @@
+#include "handling/handling_findings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "handling/handling_test_lines.h"
+
+namespace torqlet {
+namespace {
+
+using testing::ReadText;
+using testing::VehicleLine;
+
+std::string WithoutLineEnd(std::string line) {
+    line.pop_back();
+    return line;
+}
+
+TEST(HandlingFindings, EachDroppedLineGetsItsNumberReasonAndText) {
+    struct Case {
+        std::string line;
+        std::string reason;
+    };
+    std::string fields31 = VehicleLine();
+    for (int i = 0; i < 2; ++i) fields31.erase(fields31.rfind('\t'));
+    const Case cases[] = {
+        {VehicleLine({}, "ABCDEFGHIJKLMNO"), "identifier longer than 14 characters"},
+        {fields31 + "\n", "33 fields needed, 31 found"},
+        {VehicleLine({{15, "f"}}), "column P: expected F, R or 4"},
+        {VehicleLine({{16, "PD"}}), "column Q: expected P, D or E"},
+        {VehicleLine({{19, "2"}}), "column T: expected 0 or 1"},
+        {VehicleLine({{30, "2a"}}), "column ae: expected 1 to 7 hexadecimal digits in upper case"},
+        {VehicleLine({{15, "x"}, {19, "y"}}),
+         "column P: expected F, R or 4; column T: expected 0 or 1"},
+        {VehicleLine({}, " ;OOPS"), "identifier must not begin with ;, %, ! or $"},
+        {"%BOAT 1 2 3 4 5 6 7 8\n", "boat line: 15 fields needed, 9 found"},
+        {"!\n", "bike line: 16 fields needed, 0 found"},
+        {"$ABCDEFGHIJKLMNO 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18\n",
+         "flying line: identifier longer than 14 characters"},
+    };
+    for (const Case& c : cases) {
+        ReadReport report;
+        ReadText("; comment\n\n" + c.line, &report);
+        ASSERT_EQ(report.findings.size(), 1u) << c.line;
+        EXPECT_EQ(report.findings[0].lineNumber, 3);
+        EXPECT_EQ(report.findings[0].reason, c.reason);
+        EXPECT_EQ(report.findings[0].line, WithoutLineEnd(c.line));
+    }
+}
+
+TEST(HandlingFindings, ALineEndsAtAZeroByteAsTheReaderSeesIt) {
+    ReadReport report;
+    ReadText(std::string("AB\0CD 1 2\n", 10), &report);
+    ASSERT_EQ(report.findings.size(), 1u);
+    EXPECT_EQ(report.findings[0].reason, "33 fields needed, 1 found");
+}
+
+TEST(HandlingFindings, BlankLinesCommentsAndGoodLinesAreNotTold) {
+    ReadReport report;
+    ReadText("\n  \t \r\n; any ; text\n" + VehicleLine() +
+                 "!BLISTA 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15\n",
+             &report);
+    EXPECT_TRUE(report.findings.empty());
+}
+
+TEST(HandlingFindings, OrphanSpecialLinesAndDuplicateVehicles) {
+    ReadReport report;
+    ListSet set = ReadText("%EARLY 1 2 3 4 5 6 7 8 9 10 11 12 13 14\n" + VehicleLine({}, "EARLY") +
+                               VehicleLine({}, "EARLY"),
+                           &report);
+    EXPECT_EQ(set.HandlingList.Size(), 2u);
+    ASSERT_EQ(report.findings.size(), 2u);
+    EXPECT_EQ(report.findings[0].lineNumber, 1);
+    EXPECT_EQ(report.findings[0].reason,
+              "boat line for EARLY comes before its vehicle line or EARLY has no vehicle line");
+    EXPECT_EQ(report.findings[1].lineNumber, 3);
+    EXPECT_EQ(report.findings[1].reason,
+              "duplicate vehicle EARLY: this line can never be shown in the editor");
+}
+
+TEST(HandlingFindings, TheRestOfALongLineIsTold) {
+    std::string longLine = WithoutLineEnd(VehicleLine());
+    longLine.append(1100 - longLine.size(), 'x');
+    ReadReport report;
+    ListSet set = ReadText(longLine + "\n", &report);
+    EXPECT_EQ(set.HandlingList.Size(), 1u);  // the first piece holds a whole vehicle line
+    ASSERT_EQ(report.findings.size(), 1u);
+    EXPECT_EQ(report.findings[0].lineNumber, 1);
+    EXPECT_EQ(report.findings[0].reason, "line longer than 1022 characters: read in pieces");
+    EXPECT_EQ(report.findings[0].line, std::string(78, 'x'));
+}
+
+}  // namespace
+}  // namespace torqlet
