@@ -5,12 +5,15 @@ namespace torqlet {
 std::string DropCarriageReturnsBeforeLineFeeds(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-            continue;
-        }
-        text += bytes[i];
+    std::size_t from = 0;
+    for (std::size_t lineFeed = bytes.find('\n'); lineFeed != std::string_view::npos;
+         lineFeed = bytes.find('\n', lineFeed + 1)) {
+        const bool carriageReturn = lineFeed > from && bytes[lineFeed - 1] == '\r';
+        text.append(bytes.substr(from, lineFeed - from - (carriageReturn ? 1 : 0)));
+        text += '\n';
+        from = lineFeed + 1;
     }
+    text.append(bytes.substr(from));
     return text;
 }
 
