@@ -1,0 +1,95 @@
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/editor_data.h"
+#include "cli/cli.h"
+#include "cli/commands.h"
+#include "cli/game_files.h"
+
+namespace torqlet {
+namespace {
+
+struct CheckedFile {
+    const std::string& path;
+    FileState state;
+    const ReadReport& report;
+    bool reportMissing;  // the handling backup is missing until the editor first runs
+};
+
+// "file:line: reason", then the line itself, indented.
+void PrintFindings(const CheckedFile& file, std::ostream& out) {
+    std::vector<ReadFinding> findings = file.report.findings;
+    std::stable_sort(
+        findings.begin(), findings.end(),
+        [](const ReadFinding& a, const ReadFinding& b) { return a.lineNumber < b.lineNumber; });
+    for (const ReadFinding& finding : findings) {
+        out << file.path;
+        if (finding.lineNumber > 0)
+            out << ":" << finding.lineNumber;
+        out << ": " << finding.reason << "\n";
+        if (!finding.line.empty())
+            out << "    " << finding.line << "\n";
+    }
+}
+
+// Reads the files directly, without the backups and attribute changes of the editor's start-up,
+// so that checking never changes anything.
+int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (!CheckOperands("check", args, 1, 0, err))
+        return kExitUsage;
+    const std::string& gameDir = args[0];
+    if (!IsGameDirectory(gameDir))
+        return NoGameDirectory("check", gameDir, err);
+
+    EditorData data;
+    LoadReports reports;
+    const FileState backupState = ReadGameData(data, gameDir, &reports);
+    const CheckedFile files[] = {
+        {data.paths.HandlingFile, data.handlingFileState, reports.handling, true},
+        {data.paths.HandlingBackup, backupState, reports.handlingBackup, false},
+        {data.paths.DefinitionFile, data.definitionFileState, reports.definitions, true},
+        {data.paths.ColourFile, data.colourFileState, reports.colours, true},
+    };
+
+    bool unreadable = false;
+    std::size_t findingCount = 0;
+    for (const CheckedFile& file : files) {
+        if (file.state == FileState::Unreadable) {
+            err << "torqlet-cli check: " << file.path << ": cannot be read\n";
+            unreadable = true;
+        } else if (file.state == FileState::Missing && file.reportMissing) {
+            err << "torqlet-cli check: " << file.path << ": not found\n";
+        }
+        PrintFindings(file, out);
+        findingCount += file.report.findings.size();
+    }
+    if (findingCount > 0) {
+        err << findingCount << (findingCount == 1 ? " finding" : " findings") << "\n";
+    }
+    if (unreadable)
+        return kExitUsage;
+    return findingCount > 0 ? kExitFailed : kExitOk;
+}
+
+}  // namespace
+
+const CliCommand kCheckCommand = {
+    "check",
+    "check GAMEDIR",
+    "list what the editor would drop or could never show, changing nothing",
+    "Reads data\\handling.cfg, its backup data\\handling.cfg.original, data\\default.ide and\n"
+    "data\\carcols.dat of the game directory as the editor does, without making backups or\n"
+    "changing any file, and lists everything that the next save would lose or that can never\n"
+    "be edited: lines the editor drops, special lines without their vehicle, repeated vehicle\n"
+    "names, definitions that name no vehicle, colour pairs that name no palette colour.\n"
+    "\n"
+    "Each finding is printed as 'FILE:LINE: REASON', followed by the line itself, indented.\n"
+    "\n"
+    "Exit status: 0 when there is no finding; 1 when there are findings; 2 on a usage error,\n"
+    "a missing game directory, or a file that exists but cannot be read.\n",
+    RunCheck,
+};
+
+}  // namespace torqlet

@@ -1,0 +1,91 @@
+#include "cli/cli.h"
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+
+#include "cli/commands.h"
+
+namespace torqlet {
+namespace {
+
+constexpr std::array<const CliCommand*, 3> kCommands = {&kResaveCommand, &kCheckCommand,
+                                                        &kShowCommand};
+
+bool IsHelpOption(const std::string& arg) {
+    return arg == "--help" || arg == "-h";
+}
+
+const CliCommand* FindCommand(const std::string& name) {
+    for (const CliCommand* command : kCommands) {
+        if (name == command->name)
+            return command;
+    }
+    return nullptr;
+}
+
+void PrintToolHelp(std::ostream& out) {
+    out << "Usage: torqlet-cli COMMAND [ARGUMENTS]\n"
+           "\n"
+           "Reads and writes the vehicle data of a Palmport game directory (data\\handling.cfg,\n"
+           "data\\default.ide, data\\carcols.dat) exactly as the Torqlet editor does.\n"
+           "\n"
+           "Commands:\n";
+    for (const CliCommand* command : kCommands) {
+        std::string synopsis = command->synopsis;
+        synopsis.resize(std::max<std::size_t>(synopsis.size() + 2, 24), ' ');
+        out << "  " << synopsis << command->summary << "\n";
+    }
+    out << "  help [COMMAND]          show this help or a command's help\n"
+           "\n"
+           "Exit status: 0 success, 1 failure (or findings of check), 2 usage or I/O error.\n"
+           "Run 'torqlet-cli help COMMAND' or 'torqlet-cli COMMAND --help' for details.\n";
+}
+
+void PrintCommandHelp(const CliCommand& command, std::ostream& out) {
+    out << "Usage: torqlet-cli " << command.synopsis << "\n\n" << command.help;
+}
+
+int UsageError(std::ostream& err, const std::string& message) {
+    err << "torqlet-cli: " << message << "\n"
+        << "Run 'torqlet-cli --help' for usage.\n";
+    return kExitUsage;
+}
+
+int RunHelp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() <= 1) {
+        PrintToolHelp(out);
+        return kExitOk;
+    }
+    if (args.size() > 2)
+        return UsageError(err, "help takes at most one command name");
+    const CliCommand* command = FindCommand(args[1]);
+    if (!command)
+        return UsageError(err, "unknown command '" + args[1] + "'");
+    PrintCommandHelp(*command, out);
+    return kExitOk;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        PrintToolHelp(err);
+        return kExitUsage;
+    }
+    if (args[0] == "help" || IsHelpOption(args[0]))
+        return RunHelp(args, out, err);
+    const CliCommand* command = FindCommand(args[0]);
+    if (!command)
+        return UsageError(err, "unknown command '" + args[0] + "'");
+    std::vector<std::string> commandArgs(args.begin() + 1, args.end());
+    for (const std::string& arg : commandArgs) {
+        if (IsHelpOption(arg)) {
+            PrintCommandHelp(*command, out);
+            return kExitOk;
+        }
+    }
+    return command->run(commandArgs, out, err);
+}
+
+}  // namespace torqlet

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/editor_data.h"
+
+namespace torqlet {
+
+// True if the game directory names an existing folder.
+bool IsGameDirectory(const std::string& gameDir);
+
+// The kept paths of the game directory's data files, native, without making any backup.
+KeptPaths GameFilePaths(const std::string& gameDir);
+
+// Reads the colour file, the handling file and its backup, and the vehicle definitions in the
+// editor's order, as the editor's start-up does, but touches nothing on disk: no backups, no
+// attribute changes. The handling backup goes into BackupSet; returns how its reading fared.
+FileState ReadGameData(EditorData& data, const std::string& gameDir,
+                       LoadReports* reports = nullptr);
+
+// Checks the arguments of a command that takes `required` to `required + optional` operands and
+// no options. On a mismatch writes the usage error and returns false.
+bool CheckOperands(const char* command, const std::vector<std::string>& args, std::size_t required,
+                   std::size_t optional, std::ostream& err);
+
+// "torqlet-cli COMMAND: MESSAGE" and a pointer to the command's help; returns kExitUsage.
+int CommandUsageError(const char* command, const std::string& message, std::ostream& err);
+
+// Writes "no game directory at PATH" for a command and returns kExitUsage.
+int NoGameDirectory(const char* command, const std::string& gameDir, std::ostream& err);
+
+}  // namespace torqlet

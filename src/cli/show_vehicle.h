@@ -1,0 +1,13 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "app/editor_data.h"
+
+namespace torqlet {
+
+// Everything the editor shows of one vehicle: its handling values with column letters and field
+// names, its special data, its definition and its colour pairs.
+void PrintVehicle(const EditorData& data, const HandlingRecord& record, std::ostream& out);
+
+}  // namespace torqlet

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli_fixture.h"
+
+namespace torqlet::testing {
+namespace {
+
+TEST(CheckCommand, CleanGameHasNoFindingsAndIsNotTouched) {
+    FixtureGame game;
+    const CliResult result = RunCliCaptured({"check", game.path()});
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_EQ(result.out, "");
+    // Checking makes no backups and changes nothing.
+    EXPECT_FALSE(std::filesystem::exists(game.dir.File("data/handling.cfg.original")));
+    EXPECT_FALSE(std::filesystem::exists(game.dir.File("data/default.ide.original")));
+    EXPECT_EQ(game.dir.Read("data/handling.cfg"), kFixtureHandling);
+}
+
+TEST(CheckCommand, ListsDroppedLinesWithFileLineAndTheLineItself) {
+    FixtureGame game;
+    const std::string badLine =
+        "BADDRIVE 1900.0 2.1 5.5 1.9 0.0 0.0 0.2 70 0.8 0.75 0.54 5 170.0 20.0 X P 7.0 0.65 0 "
+        "30.0 1.4 0.11 0.2 0.8 20000 0.25 -0.15 0.5 0.0 2 0 1";
+    game.dir.Write("data/handling.cfg", std::string(kFixtureHandling) + badLine + "\r\n");
+    game.dir.Write("data/carcols.dat",
+                   std::string(kFixtureColours) + "car\r\nghost, 7,1\r\nend\r\n");
+
+    const CliResult result = RunCliCaptured({"check", game.path()});
+    EXPECT_EQ(result.exitCode, 1);
+    const std::string handling = game.dir.File("data/handling.cfg");
+    const std::string colours = game.dir.File("data/carcols.dat");
+    // Line 6 of the handling file, its reason, then the line indented.
+    const std::size_t at = result.out.find(handling + ":6: ");
+    ASSERT_NE(at, std::string::npos) << result.out;
+    const std::size_t lineAt = result.out.find('\n', at);
+    EXPECT_EQ(result.out.compare(lineAt + 1, badLine.size() + 5, "    " + badLine + "\n"), 0)
+        << result.out;
+    EXPECT_NE(result.out.find(colours + ":12: "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("    ghost, 7,1\n"), std::string::npos);
+    // The handling file is listed before the colour file.
+    EXPECT_LT(at, result.out.find(colours));
+}
+
+TEST(CheckCommand, FileThatCannotBeReadIsAnError) {
+    FixtureGame game;
+    std::filesystem::remove(game.dir.File("data/default.ide"));
+    std::filesystem::create_directories(game.dir.File("data/default.ide"));
+
+    const CliResult result = RunCliCaptured({"check", game.path()});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find(game.dir.File("data/default.ide") + ": cannot be read"),
+              std::string::npos)
+        << result.err;
+}
+
+}  // namespace
+}  // namespace torqlet::testing
