@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Opens the editor under Wine, in a Wine prefix of the project's own under build/mingw.
+#   scripts/run.sh [GAMEDIR]
+# Without GAMEDIR it works on a fresh copy of examples/sample-game in build/run/sample-game.
+# Without a display it runs under Xvfb, saves a screenshot of the main dialog to
+# build/run/screenshot.png, prints that path and exits.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+build=build/mingw
+run_dir=build/run
+
+scripts/install-deps.sh
+
+# Build the program if needed (ninja does nothing when it is up to date).
+if [ ! -f "$build/build.ninja" ]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-posix.cmake >/dev/null
+fi
+if ! cmake --build "$build" -j2 --target torqlet >"$build/run-build.log" 2>&1; then
+    cat "$build/run-build.log" >&2
+    exit 1
+fi
+
+mkdir -p "$run_dir"
+if [ $# -ge 1 ]; then
+    game_dir=$(cd "$1" && pwd)
+else
+    rm -rf "$run_dir/sample-game"
+    cp -r examples/sample-game "$run_dir/sample-game"
+    game_dir="$root/$run_dir/sample-game"
+fi
+
+# shellcheck source=wine-env.sh
+source scripts/wine-env.sh "$build"
+
+# The setting is the directory's Windows path ending in "\", zero-padded to exactly 512 bytes.
+windows_dir=$(winepath -w "$game_dir")
+[[ "$windows_dir" == *\\ ]] || windows_dir="$windows_dir\\"
+hex=$(printf '%s' "$windows_dir" | od -An -tx1 -v | tr -d ' \n')
+if [ ${#hex} -ge 1024 ]; then
+    echo "Game directory path too long: $windows_dir" >&2
+    exit 1
+fi
+while [ ${#hex} -lt 1024 ]; do hex="${hex}00"; done
+wine reg add 'HKCU\Software\Torqlet' /v PalmportDir /t REG_BINARY /d "$hex" /f >/dev/null
+# Display-less Wine commands must be finished before the program opens its windows.
+wineserver -w
+
+if [ -n "${DISPLAY:-}" ]; then
+    exec wine "$build/torqlet.exe"
+fi
+
+# No display: a virtual one, a screenshot of the main dialog once it is up, then the end.
+screenshot="$root/$run_dir/screenshot.png"
+rm -f "$screenshot"
+export TORQLET_EXE="$build/torqlet.exe" TORQLET_SCREENSHOT="$screenshot"
+xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
+    wine "$TORQLET_EXE" &
+    window=""
+    for _ in $(seq 1 150); do
+        window=$(xwininfo -root -tree 2>/dev/null | awk "/\"Torqlet 1.4\"/ {print \$1; exit}")
+        [ -n "$window" ] && break
+        sleep 0.2
+    done
+    sleep 1  # let it paint
+    if [ -n "$window" ]; then
+        import -window "$window" "$TORQLET_SCREENSHOT"
+    else
+        echo "The main window did not appear; screenshot of the whole screen." >&2
+        import -window root "$TORQLET_SCREENSHOT"
+    fi
+    wineserver -k
+'
+echo "$screenshot"

@@ -1,0 +1,129 @@
+#include "app/main_dialog_win.h"
+
+#include <new>
+#include <string>
+
+#include "app/game_directory_win.h"
+#include "colours/colours_dialog_win.h"
+#include "panel/editor_panel.h"
+#include "resources/resource_ids.h"
+
+namespace torqlet {
+namespace {
+
+// Result of a main dialog that ran out of memory; it ends before any file is written.
+constexpr INT_PTR kOutOfMemoryResult = 2;
+
+AppState* StateOf(HWND window) {
+    return reinterpret_cast<AppState*>(GetWindowLongPtrW(window, DWLP_USER));
+}
+
+void ShowError(AppState& state, const std::string& text) {
+    state.prompts->ShowMessage(state.mainWindow, text.c_str(), "Error", MB_ICONINFORMATION);
+}
+
+// Start-up: game directory and backups, the three files, then the controls. Without a game
+// directory the dialog has already been ended and nothing is read.
+void OnInitDialog(HWND window, AppState& state) {
+    state.mainWindow = window;
+    std::string gameDir;
+    if (!PrepareGameDirectory(state, gameDir))
+        return;
+    LoadGameData(state.data, gameDir);
+    InitEditorPanel(state);
+}
+
+// The new directory is only stored; the loaded data and kept paths stay until the next start.
+void OnSetGameDirectory(AppState& state) {
+    char buffer[kSettingSize] = {};
+    if (!BrowseGameDirectory(*state.prompts, buffer))
+        return;
+    state.prompts->ShowMessage(state.mainWindow, "Restart Torqlet for new setting to take effect",
+                               "Info", 0);
+}
+
+// Each file is written whatever happened to the one before; every failure gets its own message.
+void OnSave(AppState& state) {
+    ReadBackRecord(state);
+    for (const std::string& failure : SaveGameData(state.data)) {
+        ShowError(state, failure);
+    }
+}
+
+// Ticking IS_BOAT stores the panel and shows it again, so the boat wording follows at once.
+void OnBoatFlagClicked(AppState& state) {
+    ReadBackRecord(state);
+    ShowRecord(state);
+}
+
+// Every other id, the dialog manager's IDOK and IDCANCEL (Enter, Escape) included, does nothing.
+void OnCommand(AppState& state, int id, int notification) {
+    switch (id) {
+        case IDC_CAR_LIST:
+            if (notification == CBN_SELCHANGE)
+                SelectVehicle(state);
+            break;
+        case IDC_FLAG_IS_BOAT:
+            OnBoatFlagClicked(state);
+            break;
+        case IDM_EXIT:
+            PostMessageW(state.mainWindow, WM_CLOSE, 0, 0);
+            break;
+        case IDM_SET_GAME_DIRECTORY:
+            OnSetGameDirectory(state);
+            break;
+        case IDM_SAVE:
+            OnSave(state);
+            break;
+        case IDM_COLOURS:
+            RunColoursDialog(state);
+            break;
+        case IDM_REVERT:
+            RevertRecord(state);
+            break;
+        default:
+            break;
+    }
+}
+
+void Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(window, DWLP_USER, lParam);
+        OnInitDialog(window, *reinterpret_cast<AppState*>(lParam));
+        return;
+    }
+    AppState* state = StateOf(window);
+    if (!state)
+        return;  // messages that come before the initialisation
+    switch (message) {
+        case WM_COMMAND:
+            OnCommand(*state, LOWORD(wParam), HIWORD(wParam));
+            break;
+        case WM_CLOSE:
+            EndDialog(window, 0);
+            break;  // no prompt, no implicit save
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+// Returns FALSE for every message: after the initialisation this keeps the focus that the panel
+// gave the car list.
+INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    try {
+        Route(window, message, wParam, lParam);
+    } catch (const std::bad_alloc&) {
+        // No exception may cross the dialog manager; the program ends before writing anything.
+        EndDialog(window, kOutOfMemoryResult);
+    }
+    return FALSE;
+}
+
+INT_PTR RunMainDialog(AppState& state) {
+    return DialogBoxParamW(state.instance, MAKEINTRESOURCEW(IDD_MAIN), nullptr, MainDialogProc,
+                           reinterpret_cast<LPARAM>(&state));
+}
+
+}  // namespace torqlet

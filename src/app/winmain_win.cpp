@@ -1,0 +1,20 @@
+#include <windows.h>
+
+#include <new>
+
+#include "app/app_state_win.h"
+#include "app/main_dialog_win.h"
+
+// The editor is one modal dialog. The command line and show state are not used, and the exit code
+// is 0 whatever the dialog's result.
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    try {
+        torqlet::AppState state;
+        state.instance = instance;
+        state.prompts = &torqlet::Win32Prompts();
+        torqlet::RunMainDialog(state);
+    } catch (const std::bad_alloc&) {
+        // Out of memory: end without writing any file.
+    }
+    return 0;
+}

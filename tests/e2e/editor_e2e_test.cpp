@@ -1,0 +1,146 @@
+// The editor as a user meets it: started as its own process and operated through its windows.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "e2e/driver.h"
+#include "e2e/small_game.h"
+#include "resources/resource_ids.h"
+
+namespace torqlet::e2e {
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+// The three data files as the fixture wrote them.
+const Files kFixture = {{"carcols.dat", testing::kSmallColours},
+                        {"default.ide", testing::kSmallDefinitions},
+                        {"handling.cfg", testing::kSmallHandling}};
+
+// The fixture after a start without saving: the files as they were, and their backups.
+Files FixtureWithBackups() {
+    Files files = kFixture;
+    for (const auto& [name, bytes] : kFixture) files[name + ".original"] = bytes;
+    return files;
+}
+
+// Column B of the vehicle line of this identifier, as written in the file.
+std::string MassIn(const std::string& handling, const std::string& identifier) {
+    std::istringstream lines(handling);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string first, mass;
+        if (fields >> first >> mass && first == identifier)
+            return mass;
+    }
+    return "";
+}
+
+class EditorE2e : public ::testing::Test {
+  protected:
+    void SetUp() override { setting.Set(game.path()); }
+
+    // No message box is open: the editor went on without reporting anything.
+    void ExpectNoMessageBox() {
+        EXPECT_EQ(editor.FindDialog("Error"), nullptr);
+        EXPECT_EQ(editor.FindDialog("Info"), nullptr);
+    }
+
+    GameDirectory game;
+    GameDirSetting setting;
+    Editor editor;
+};
+
+TEST_F(EditorE2e, MassEditedBeforeSwitchingVehicleIsSaved) {
+    ASSERT_TRUE(editor.Open());
+    EXPECT_EQ(editor.SelectedVehicle(), "admiral");  // first by sorted name, last in the file
+
+    ASSERT_TRUE(editor.SelectVehicle("BLISTA"));
+    EXPECT_EQ(editor.Text(IDC_MASS), "1900.00");
+    ASSERT_TRUE(editor.SetText(IDC_MASS, "2345.67"));
+    ASSERT_TRUE(editor.SelectVehicle("SPEEDER"));
+    ASSERT_TRUE(editor.Command(IDM_SAVE));
+    ExpectNoMessageBox();
+    ASSERT_TRUE(editor.Exit());
+
+    const std::string saved = game.Read("handling.cfg");
+    EXPECT_EQ(MassIn(saved, "BLISTA"), "2345.7");
+    EXPECT_EQ(MassIn(saved, "admiral"), "1650.0");
+    EXPECT_EQ(MassIn(saved, "SPEEDER"), "1800.0");
+    EXPECT_EQ(game.Read("handling.cfg.original"), testing::kSmallHandling);
+}
+
+TEST_F(EditorE2e, ClosingWithoutSavingLeavesTheFilesByteForByte) {
+    ASSERT_TRUE(editor.Open());
+    ASSERT_TRUE(editor.SetText(IDC_MASS, "99.5"));
+    ASSERT_TRUE(editor.Click(IDC_FLAG_IS_BUS));
+    ASSERT_TRUE(editor.SelectVehicle("BLISTA"));
+    ASSERT_TRUE(editor.Exit());
+
+    EXPECT_EQ(game.Files(), FixtureWithBackups());
+}
+
+TEST_F(EditorE2e, EnterAndEscapeLeaveTheDialogOpen) {
+    ASSERT_TRUE(editor.Open());
+    ASSERT_TRUE(editor.SetText(IDC_MASS, "777"));
+
+    ASSERT_TRUE(editor.PressKey(VK_RETURN));  // on the car list, which has the focus
+    ASSERT_TRUE(editor.PressKey(VK_ESCAPE));
+    ASSERT_TRUE(editor.PressKey(VK_RETURN, IDC_MASS));
+    ASSERT_TRUE(editor.PressKey(VK_ESCAPE, IDC_MASS));
+    ASSERT_TRUE(editor.Command(IDOK));
+    ASSERT_TRUE(editor.Command(IDCANCEL));
+
+    EXPECT_TRUE(editor.IsRunning());
+    EXPECT_TRUE(IsWindowVisible(editor.mainWindow()));
+    EXPECT_EQ(editor.Text(IDC_MASS), "777");
+    ExpectNoMessageBox();
+    ASSERT_TRUE(editor.Exit());
+    EXPECT_EQ(game.Files(), FixtureWithBackups());
+}
+
+TEST_F(EditorE2e, LockedHandlingFileIsReportedAndTheOtherFilesAreSaved) {
+    ASSERT_TRUE(editor.Open());
+    {
+        FileLock lock(game.DataFile("handling.cfg"));
+        ASSERT_TRUE(lock.locked());
+        ASSERT_TRUE(editor.Command(IDM_SAVE));
+        HWND box = editor.WaitForDialog("Error");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(Editor::MessageText(box), "Unable to open handling file for writing");
+        ASSERT_TRUE(Editor::PressButton(box, IDOK));
+        ASSERT_TRUE(editor.Sync());
+        ExpectNoMessageBox();  // the other two files were written without complaint
+    }
+    ASSERT_TRUE(editor.Exit());
+
+    EXPECT_EQ(game.Read("handling.cfg"), testing::kSmallHandling);
+    for (const char* name : {"default.ide", "carcols.dat"}) {
+        const std::string saved = game.Read(name);
+        EXPECT_NE(saved, kFixture.at(name)) << name;
+        EXPECT_NE(saved.find("\r\n"), std::string::npos) << name;  // rewritten by the editor
+    }
+}
+
+TEST_F(EditorE2e, FirstStartWithCancelledBrowserEndsWithoutTouchingFiles) {
+    setting.Clear();
+    ASSERT_TRUE(editor.Start());
+    HWND browser = editor.WaitForFolderBrowser();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_TRUE(Editor::PressButton(browser, IDCANCEL));
+
+    HWND box = editor.WaitForDialog("Error");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Editor::MessageText(box), "Can't run without Palmport directory");
+    ASSERT_TRUE(Editor::PressButton(box, IDOK));
+    DWORD exitCode = 1;
+    ASSERT_TRUE(editor.WaitForExit(&exitCode));
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_EQ(game.Files(), kFixture);
+}
+
+}  // namespace
+}  // namespace torqlet::e2e
