@@ -3,12 +3,12 @@
 # bounded time from its seed corpus in tests/fuzz/corpus/<target>/. Fails on any crash, sanitizer
 # report, timeout or round-trip mismatch; the input that failed is kept in the build folder.
 #
-#   scripts/fuzz.sh                 build in build-fuzz/, 20 seconds per target
+#   scripts/fuzz.sh                 build in build/fuzz/, 20 seconds per target
 #   TORQLET_FUZZ_SECONDS=300 TORQLET_FUZZ_BUILD=/tmp/fz scripts/fuzz.sh
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${TORQLET_FUZZ_BUILD:-$root/build-fuzz}
+build=${TORQLET_FUZZ_BUILD:-$root/build/fuzz}
 seconds=${TORQLET_FUZZ_SECONDS:-20}
 targets=(handling_reader_fuzz definition_reader_fuzz colour_reader_fuzz round_trip_fuzz)
 

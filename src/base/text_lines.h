@@ -6,6 +6,10 @@
 
 namespace torqlet {
 
+// Longest piece of a line the handling and definition readers take at once; longer lines come
+// in pieces, each read as a line of its own.
+inline constexpr std::size_t kLinePieceLength = 1022;
+
 // The file's bytes as the game's text-mode reading sees them: a carriage return directly before a
 // line feed is dropped; every other byte stays.
 std::string DropCarriageReturnsBeforeLineFeeds(std::string_view bytes);

@@ -25,6 +25,16 @@ void AppendPaletteLine(std::string& out, const PaletteColour& colour) {
 
 // The name, then ", %d,%d" for each pair.
 void AppendVehicleLine(std::string& out, const CarColourSet& set) {
+    // A set without pairs is lost at the next read anyway; written as the bare word "end" it
+    // would also close the section and lose every set after it.
+    if (!set.pFirstPair && set.Name == "end") {
+        return;
+    }
+    // A name that begins with "#" (read after leading blanks) would turn the line into a comment;
+    // the leading blank keeps it a vehicle line, and the reader skips it again.
+    if (!set.Name.empty() && set.Name.front() == '#') {
+        out += ' ';
+    }
     out += set.Name;
     for (const ColourPair* pair = set.pFirstPair; pair; pair = pair->pNext) {
         out += ", ";

@@ -11,7 +11,6 @@ namespace torqlet {
 namespace {
 
 // The game reads the file through a 1,024-byte buffer: at most 1,022 characters at a time.
-constexpr std::size_t kLinePieceLimit = 1022;
 
 enum class Section { None, Cars, Objs };
 
@@ -156,7 +155,7 @@ void ReadDefinitionText(std::string_view bytes, DefinitionLists& lists, VehicleL
                         ReadReport* report) {
     const std::string text = DropCarriageReturnsBeforeLineFeeds(bytes);
     // A line of exactly 1,022 characters is one line, not that line and an empty one after it.
-    LineReader lines(text, kLinePieceLimit, /*keepExactFitLineEnd=*/true);
+    LineReader lines(text, kLinePieceLength, /*keepExactFitLineEnd=*/true);
     DefinitionFileReader reader(lists, vehicles, report);
     LinePiece piece;
     while (lines.Next(piece)) {

@@ -1,22 +1,25 @@
 #include "definitions/definition_writer.h"
 
 #include "base/numbers.h"
+#include "base/text_lines.h"
 #include "definitions/vehicle_type_words.h"
 
 namespace torqlet {
 namespace {
 
 constexpr std::string_view kSeparator = ",\t";
+// Between the fields of a line that would be too long with the usual separator.
+constexpr std::string_view kShortSeparator = ",";
 constexpr std::string_view kLineEnd = "\r\n";
 
-void AppendTextPiece(std::string& out, const std::string& text) {
+void AppendTextPiece(std::string& out, const std::string& text, std::string_view separator) {
     out += text;
-    out += kSeparator;
+    out += separator;
 }
 
-void AppendIntPiece(std::string& out, std::int32_t value) {
+void AppendIntPiece(std::string& out, std::int32_t value, std::string_view separator) {
     AppendInt(out, value);
-    out += kSeparator;
+    out += separator;
 }
 
 // Which wheel pieces a vehicle line gets. Every line must read back: an exact "car" needs both
@@ -43,39 +46,53 @@ WheelPieces WheelPiecesOf(const VehicleDef& definition) {
     }
 }
 
-void AppendVehicleLine(std::string& out, const VehicleDef& definition) {
-    AppendIntPiece(out, definition.nModelId);
-    AppendTextPiece(out, definition.ModelName);
-    AppendTextPiece(out, definition.VehicleName);
+void AppendVehicleFields(std::string& out, const VehicleDef& definition,
+                         std::string_view separator) {
+    AppendIntPiece(out, definition.nModelId, separator);
+    AppendTextPiece(out, definition.ModelName, separator);
+    AppendTextPiece(out, definition.VehicleName, separator);
     out += VehicleTypeWord(definition.nVehicleType);
-    out += kSeparator;
-    AppendTextPiece(out, definition.HandlingId);
-    AppendTextPiece(out, definition.KeptText1);
-    AppendTextPiece(out, definition.KeptText2);
-    AppendTextPiece(out, definition.VehicleClass);
-    AppendIntPiece(out, definition.nKept1);
-    AppendIntPiece(out, definition.nKept2);
+    out += separator;
+    AppendTextPiece(out, definition.HandlingId, separator);
+    AppendTextPiece(out, definition.KeptText1, separator);
+    AppendTextPiece(out, definition.KeptText2, separator);
+    AppendTextPiece(out, definition.VehicleClass, separator);
+    AppendIntPiece(out, definition.nKept1, separator);
+    AppendIntPiece(out, definition.nKept2, separator);
     AppendHexLower(out, definition.nKeptHex);
     const WheelPieces wheels = WheelPiecesOf(definition);
     if (wheels.modelId) {
-        out += kSeparator;
+        out += separator;
         AppendInt(out, definition.nWheelModelId);
     }
     if (wheels.size) {
-        out += kSeparator;
+        out += separator;
         AppendFixed(out, definition.fWheelSize, 6);
     }
-    out += kLineEnd;
 }
 
-void AppendObjectLine(std::string& out, const ObjectDef& object) {
-    AppendIntPiece(out, object.nModelId);
-    AppendTextPiece(out, object.ModelName);
-    AppendTextPiece(out, object.KeptName);
+void AppendObjectFields(std::string& out, const ObjectDef& object, std::string_view separator) {
+    AppendIntPiece(out, object.nModelId, separator);
+    AppendTextPiece(out, object.ModelName, separator);
+    AppendTextPiece(out, object.KeptName, separator);
     AppendInt(out, object.Numbers[0]);
     for (int i = 1; i < 4 && i < object.nNumberCount; ++i) {
-        out += kSeparator;
+        out += separator;
         AppendInt(out, object.Numbers[i]);
+    }
+}
+
+// Writes one data line. A line that the comma-and-tab separators would make longer than the
+// reader's line pieces would be split at the next start and lost, so it gets bare commas, which
+// read the same.
+template <typename Record>
+void AppendDataLine(std::string& out, const Record& record,
+                    void (*appendFields)(std::string&, const Record&, std::string_view)) {
+    const std::size_t start = out.size();
+    appendFields(out, record, kSeparator);
+    if (out.size() - start > kLinePieceLength) {
+        out.resize(start);
+        appendFields(out, record, kShortSeparator);
     }
     out += kLineEnd;
 }
@@ -86,9 +103,9 @@ std::string DefinitionFileText(const DefinitionLists& lists) {
     std::string out;
     for (const IdeLine& line : lists.IdeLineList) {
         if (line.definition) {
-            AppendVehicleLine(out, *line.definition);
+            AppendDataLine(out, *line.definition, AppendVehicleFields);
         } else if (line.object) {
-            AppendObjectLine(out, *line.object);
+            AppendDataLine(out, *line.object, AppendObjectFields);
         } else {
             out += line.text;
             out += kLineEnd;

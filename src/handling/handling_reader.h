@@ -5,13 +5,10 @@
 
 #include "base/file_io.h"
 #include "base/read_report.h"
+#include "base/text_lines.h"
 #include "handling/handling_record.h"
 
 namespace torqlet {
-
-// Longest piece of a line the handling and definition readers take at once; longer lines come
-// in pieces, each read as a line of its own.
-inline constexpr std::size_t kLinePieceLength = 1022;
 
 // Appends the handling file's vehicle and special lines to the set; never clears it. Lines that
 // do not parse are skipped, and told to the report if one is given.

@@ -76,6 +76,17 @@ TEST(ColourWriter, SetWithoutPairsIsWrittenBareAndGoneAtTheNextRead) {
     EXPECT_EQ(again.ColourSetList.First()->Name, "truck");
 }
 
+// Written back as read, these sets would cost the sets after them, or themselves, at the next read.
+TEST(ColourWriter, NoSetTurnsIntoACommentOrASectionEnd) {
+    const ColourData data = Read("car\nend x\n #van, 1,2\nsedan, 3,4\nend\n");
+    const std::string written = ColourFileText(data);
+    EXPECT_EQ(written, "col\r\nend\r\ncar\r\n #van, 1,2\r\nsedan, 3,4\r\nend\r\n");
+    const ColourData again = Read(written);
+    ASSERT_EQ(again.ColourSetList.Size(), 2u);
+    EXPECT_EQ(again.ColourSetList.First()->Name, "#van");
+    EXPECT_EQ(again.ColourSetList.Last()->Name, "sedan");
+}
+
 TEST(ColourWriter, VeryLongVehicleLineSurvivesReadWriteRead) {
     std::string line = "sedan";
     for (int i = 0; i < 5000; ++i) {

@@ -126,6 +126,21 @@ TEST(DefinitionWriter, SaveAfterLoadKeepsTheFileAndASecondSaveWritesTheSameBytes
     }
 }
 
+// A long line read whole must not come back longer than the reader's line pieces.
+TEST(DefinitionWriter, LongLineStaysShortEnoughToBeReadBack) {
+    const std::string longName(975, 'm');
+    const std::string line = "90," + longName + ",a,car,BIG,x,y,normal,1,2,0,250,0.7";
+    ASSERT_LE(line.size(), 1022u);
+    const std::string written = ReadAndWrite("cars\n" + line + "\nend\n");
+    EXPECT_EQ(written, "cars\r\n90," + longName +
+                           ",a,car,BIG,x,y,normal,1,2,0,250,0.700000\r\nend\r\n");
+    DefinitionLists again;
+    VehicleList vehicles;
+    ReadDefinitionText(written, again, vehicles);
+    ASSERT_EQ(again.VehicleDefList.Size(), 1u);
+    EXPECT_EQ(again.VehicleDefList.First()->ModelName, longName);
+}
+
 TEST(DefinitionWriter, MissingFileIsCreatedEvenWhenEmpty) {
     testing::TempDir dir;
     const std::string path = dir.File("default.ide");
