@@ -12,7 +12,8 @@ bool injectWriteFailure = false;
 
 struct FileCloser {
     void operator()(std::FILE* file) const {
-        if (file) std::fclose(file);
+        if (file)
+            std::fclose(file);
     }
 };
 using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
@@ -65,6 +66,25 @@ WriteFailure WriteFileAtomically(const std::string& path, std::string_view bytes
     return WriteFailure::None;
 }
 
-void InjectWriteFailureForTesting(bool fail) { injectWriteFailure = fail; }
+WriteResult WriteDataFile(const std::string& path, FileState stateAtStartup,
+                          const DataFileMessages& messages,
+                          const std::function<std::string()>& makeText) {
+    if (stateAtStartup == FileState::Unreadable) {
+        return {false, messages.notReadAtStartup};
+    }
+    switch (WriteFileAtomically(path, makeText())) {
+        case WriteFailure::None:
+            return {};
+        case WriteFailure::CannotOpen:
+            return {false, messages.cannotOpen};
+        case WriteFailure::CannotWrite:
+            break;
+    }
+    return {false, messages.cannotWrite};
+}
+
+void InjectWriteFailureForTesting(bool fail) {
+    injectWriteFailure = fail;
+}
 
 }  // namespace torqlet

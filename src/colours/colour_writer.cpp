@@ -69,18 +69,12 @@ std::string ColourFileText(const ColourData& data) {
 
 WriteResult WriteColourFile(const std::string& path, const ColourData& data,
                             FileState stateAtStartup) {
-    if (stateAtStartup == FileState::Unreadable) {
-        return {false, "Colour file could not be read at start-up; it was not saved"};
-    }
-    switch (WriteFileAtomically(path, ColourFileText(data))) {
-        case WriteFailure::None:
-            return {};
-        case WriteFailure::CannotOpen:
-            return {false, "Unable to open colour file for writing"};
-        case WriteFailure::CannotWrite:
-            break;
-    }
-    return {false, "Unable to write colour file"};
+    static constexpr DataFileMessages kMessages{
+        "Unable to open colour file for writing",
+        "Unable to write colour file",
+        "Colour file could not be read at start-up; it was not saved",
+    };
+    return WriteDataFile(path, stateAtStartup, kMessages, [&] { return ColourFileText(data); });
 }
 
 }  // namespace torqlet

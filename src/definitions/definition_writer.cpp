@@ -116,18 +116,13 @@ std::string DefinitionFileText(const DefinitionLists& lists) {
 
 WriteResult WriteVehicleDefinitions(const std::string& path, const DefinitionLists& lists,
                                     FileState stateAtStartup) {
-    if (stateAtStartup == FileState::Unreadable) {
-        return {false, "Vehicle definition file could not be read at start-up; it was not saved"};
-    }
-    switch (WriteFileAtomically(path, DefinitionFileText(lists))) {
-        case WriteFailure::None:
-            return {};
-        case WriteFailure::CannotOpen:
-            return {false, "Unable to open vehicle definition file for writing"};
-        case WriteFailure::CannotWrite:
-            break;
-    }
-    return {false, "Unable to write vehicle definition file"};
+    static constexpr DataFileMessages kMessages{
+        "Unable to open vehicle definition file for writing",
+        "Unable to write vehicle definition file",
+        "Vehicle definition file could not be read at start-up; it was not saved",
+    };
+    return WriteDataFile(path, stateAtStartup, kMessages,
+                         [&] { return DefinitionFileText(lists); });
 }
 
 }  // namespace torqlet

@@ -206,18 +206,12 @@ std::string HandlingFileText(const ListSet& set) {
 
 WriteResult WriteHandlingFile(const std::string& path, const ListSet& set,
                               FileState stateAtStartup) {
-    if (stateAtStartup == FileState::Unreadable) {
-        return {false, "Handling file could not be read at start-up; it was not saved"};
-    }
-    switch (WriteFileAtomically(path, HandlingFileText(set))) {
-        case WriteFailure::None:
-            return {};
-        case WriteFailure::CannotOpen:
-            return {false, "Unable to open handling file for writing"};
-        case WriteFailure::CannotWrite:
-            break;
-    }
-    return {false, "Unable to write handling file"};
+    static constexpr DataFileMessages kMessages{
+        "Unable to open handling file for writing",
+        "Unable to write handling file",
+        "Handling file could not be read at start-up; it was not saved",
+    };
+    return WriteDataFile(path, stateAtStartup, kMessages, [&] { return HandlingFileText(set); });
 }
 
 }  // namespace torqlet
