@@ -14,33 +14,11 @@
 namespace torqlet::e2e {
 namespace {
 
-std::vector<HWND> VisibleDialogsOf(DWORD processId) {
-    struct Search {
-        DWORD processId;
-        std::vector<HWND> found;
-    } search{processId, {}};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto* search = reinterpret_cast<Search*>(parameter);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            char name[16] = {};
-            GetClassNameA(window, name, sizeof name);
-            if (owner == search->processId && IsWindowVisible(window) &&
-                std::string(name) == "#32770") {
-                search->found.push_back(window);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // The first visible dialog of the editor that has a control of this id, after a wait.
 HWND WaitForDialogWith(const Editor& editor, int controlId) {
     const ULONGLONG end = GetTickCount64() + kWaitMilliseconds;
     while (GetTickCount64() < end && editor.IsRunning()) {
-        for (HWND dialog : VisibleDialogsOf(editor.processId())) {
+        for (HWND dialog : DialogsOf(editor.processId())) {
             if (GetDlgItem(dialog, controlId))
                 return dialog;
         }

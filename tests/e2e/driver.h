@@ -105,6 +105,9 @@ class Editor {
     LPARAM syncToken_ = 0;
 };
 
+// The visible dialog boxes (class "#32770") of a process.
+std::vector<HWND> DialogsOf(DWORD processId);
+
 // Holds a file open with no sharing, as another program that locks it does.
 class FileLock {
   public:

@@ -13,6 +13,7 @@ namespace torqlet::e2e {
 namespace {
 
 using Files = std::map<std::string, std::string>;
+using testing::MassIn;
 
 // The three data files as the fixture wrote them.
 const Files kFixture = {{"carcols.dat", testing::kSmallColours},
@@ -24,19 +25,6 @@ Files FixtureWithBackups() {
     Files files = kFixture;
     for (const auto& [name, bytes] : kFixture) files[name + ".original"] = bytes;
     return files;
-}
-
-// Column B of the vehicle line of this identifier, as written in the file.
-std::string MassIn(const std::string& handling, const std::string& identifier) {
-    std::istringstream lines(handling);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string first, mass;
-        if (fields >> first >> mass && first == identifier)
-            return mass;
-    }
-    return "";
 }
 
 class EditorE2e : public ::testing::Test {

@@ -3,6 +3,9 @@
 // A small game directory's data files, written with bare line feeds so that any save shows in
 // the bytes (the editor writes CR LF). Sorted by name the cars are admiral, BLISTA, SPEEDER:
 // admiral is shown first although it is the last vehicle line. SPEEDER is a boat with its line.
+#include <sstream>
+#include <string>
+
 namespace torqlet::testing {
 
 inline constexpr const char* kSmallHandling =
@@ -34,5 +37,18 @@ inline constexpr const char* kSmallColours =
     "blista, 0,1 1,0\n"
     "admiral, 1,1\n"
     "end\n";
+
+// Column B of the vehicle line of this identifier, as written in the file.
+inline std::string MassIn(const std::string& handling, const std::string& identifier) {
+    std::istringstream lines(handling);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string first, mass;
+        if (fields >> first >> mass && first == identifier)
+            return mass;
+    }
+    return "";
+}
 
 }  // namespace torqlet::testing

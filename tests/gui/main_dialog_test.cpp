@@ -56,19 +56,6 @@ void StoreGameDirSetting(const Setting& value) {
     ASSERT_TRUE(WriteSetting("PalmportDir", value.data(), static_cast<DWORD>(value.size())));
 }
 
-// Column B of the vehicle line of this identifier, as written in the file.
-std::string MassIn(const std::string& handling, const std::string& identifier) {
-    std::istringstream lines(handling);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string first, mass;
-        if (fields >> first >> mass && first == identifier)
-            return mass;
-    }
-    return "";
-}
-
 using Files = std::map<std::string, std::string>;
 
 class MainDialogTest : public ::testing::Test {
