@@ -18,9 +18,9 @@ void LoadGameData(EditorData& data, std::string_view gameDir, LoadReports* repor
     ReadHandlingFile(data.paths.HandlingBackup, data.BackupSet,
                      reports ? &reports->handlingBackup : nullptr);
     // The definitions link to the handling records by name, so they come after them.
-    data.definitionFileState =
-        ReadVehicleDefinitions(data.paths.DefinitionFile, data.definitions,
-                               data.CurrentSet.HandlingList, reports ? &reports->definitions : nullptr);
+    data.definitionFileState = ReadVehicleDefinitions(data.paths.DefinitionFile, data.definitions,
+                                                      data.CurrentSet.HandlingList,
+                                                      reports ? &reports->definitions : nullptr);
 }
 
 std::vector<std::string> SaveGameData(const EditorData& data) {
@@ -32,7 +32,8 @@ std::vector<std::string> SaveGameData(const EditorData& data) {
         WriteColourFile(data.paths.ColourFile, data.colours, data.colourFileState),
     };
     for (const WriteResult& result : results) {
-        if (!result.ok) failures.push_back(result.message);
+        if (!result.ok)
+            failures.push_back(result.message);
     }
     return failures;
 }

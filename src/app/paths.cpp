@@ -9,7 +9,9 @@
 namespace torqlet {
 namespace {
 
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+bool IsSeparator(char c) {
+    return c == '/' || c == '\\';
+}
 
 struct DataFile {
     const char* relativePath;
@@ -20,7 +22,8 @@ constexpr DataFile kDefinitionFile{"\\data\\default.ide", "\\data\\default.ide.o
 constexpr DataFile kColourFile{"\\data\\carcols.dat", "\\data\\carcols.dat.original"};
 
 // Backs the file up once and makes it replaceable; returns its native path and its backup's.
-std::pair<std::string, std::string> PrepareDataFile(std::string_view gameDir, const DataFile& file) {
+std::pair<std::string, std::string> PrepareDataFile(std::string_view gameDir,
+                                                    const DataFile& file) {
     std::string path = NativePath(JoinPath({gameDir, file.relativePath}));
     std::string backup = NativePath(JoinPath({gameDir, file.relativeBackup}));
     // The results do not matter: a missing file simply gets no backup, and an existing backup is

@@ -9,7 +9,7 @@ namespace torqlet {
 // Every modal prompt goes through here, so that tests can answer them without a person.
 // The real implementation calls the Win32 API.
 class Prompts {
-public:
+  public:
     virtual ~Prompts() = default;
 
     // A message box with an OK button: MessageBoxA(owner, text, caption, MB_OK | icon).

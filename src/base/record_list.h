@@ -12,7 +12,7 @@ namespace torqlet {
 // Appending is constant time (the tail is kept); finding walks from the head.
 template <typename Record>
 class RecordList {
-public:
+  public:
     RecordList() = default;
     RecordList(const RecordList&) = delete;
     RecordList& operator=(const RecordList&) = delete;
@@ -40,7 +40,7 @@ public:
 
     // Walks the records in list order: for (Record& r : list) ...
     class Iterator {
-    public:
+      public:
         explicit Iterator(Record* at) : at_(at) {}
         Record& operator*() const { return *at_; }
         Record* operator->() const { return at_; }
@@ -50,13 +50,13 @@ public:
         }
         bool operator==(const Iterator& other) const = default;
 
-    private:
+      private:
         Record* at_;
     };
     Iterator begin() const { return Iterator(pFirst); }
     Iterator end() const { return Iterator(nullptr); }
 
-private:
+  private:
     Record* pFirst = nullptr;
     Record* pLast = nullptr;
     std::vector<std::unique_ptr<Record>> owned_;

@@ -18,20 +18,20 @@ std::string DropCarriageReturnsBeforeLineFeeds(std::string_view bytes);
 // feed at its end when the line ends within the piece.
 struct LinePiece {
     std::string_view text;
-    int lineNumber = 0;   // 1-based physical line of the file
-    bool first = true;    // false for the second and later pieces of a long line
+    int lineNumber = 0;  // 1-based physical line of the file
+    bool first = true;   // false for the second and later pieces of a long line
 };
 
 // Cuts text (already without CR before LF) into lines the way a fixed-size line buffer does.
 class LineReader {
-public:
+  public:
     // maxPiece 0 reads whole lines of any length. With keepExactFitLineEnd a line of exactly
     // maxPiece characters takes its line feed along instead of leaving it as an empty piece.
     LineReader(std::string_view text, std::size_t maxPiece, bool keepExactFitLineEnd = false);
 
     bool Next(LinePiece& piece);
 
-private:
+  private:
     std::string_view text_;
     std::size_t at_ = 0;
     std::size_t maxPiece_;

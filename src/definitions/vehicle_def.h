@@ -50,7 +50,7 @@ struct ObjectDef {
 
 // One line of the definition file as held for rewriting: kept text, a vehicle or an object.
 struct IdeLine {
-    std::string text;                 // the kept line without its line end, when both are null
+    std::string text;  // the kept line without its line end, when both are null
     VehicleDef* definition = nullptr;
     ObjectDef* object = nullptr;
     IdeLine* pNext = nullptr;

@@ -27,7 +27,8 @@ struct Transmission {
     char nEngineType = 'P';  // 'P', 'D' or 'E'
 };
 
-// One boat ("%"), bike ("!") or flying ("$") line: the identifier of its vehicle and up to 18 values.
+// One boat ("%"), bike ("!") or flying ("$") line: the identifier of its vehicle and up to 18
+// values.
 struct SpecialData {
     char Identifier[16] = {};
     float Values[kSpecialValueCount] = {};
@@ -45,31 +46,31 @@ int SpecialValueCount(SpecialKind kind);
 
 // One vehicle line of the handling file, columns A to ag in order.
 struct HandlingRecord {
-    char Identifier[16] = {};                      // A
-    float fMass = 0;                               // B
-    Vector3 Dimensions;                            // C D E
-    Vector3 CentreOfMass;                          // F G H
-    std::int32_t nPercentSubmerged = 0;            // I
-    float fTractionMultiplier = 0;                 // J
-    float fTractionLoss = 0;                       // K
-    float fTractionBias = 0;                       // L
-    Transmission TransmissionData;                 // M N O P Q
-    float fBrakeDeceleration = 0;                  // R
-    float fBrakeBias = 0;                          // S
-    std::int32_t bABS = 0;                         // T
-    float fSteeringLock = 0;                       // U
-    float fSuspensionForceLevel = 0;               // V
-    float fSuspensionDampingLevel = 0;             // W
-    float fSeatOffsetDistance = 0;                 // X
-    float fCollisionDamageMultiplier = 0;          // Y
-    std::int32_t nMonetaryValue = 0;               // Z
-    float fSuspensionUpperLimit = 0;               // aa
-    float fSuspensionLowerLimit = 0;               // ab
-    float fSuspensionBias = 0;                     // ac
-    float fSuspensionAntiDiveMultiplier = 0;       // ad
-    std::uint32_t nFlags = 0;                      // ae
-    std::int32_t nFrontLights = 0;                 // af
-    std::int32_t nRearLights = 0;                  // ag
+    char Identifier[16] = {};                 // A
+    float fMass = 0;                          // B
+    Vector3 Dimensions;                       // C D E
+    Vector3 CentreOfMass;                     // F G H
+    std::int32_t nPercentSubmerged = 0;       // I
+    float fTractionMultiplier = 0;            // J
+    float fTractionLoss = 0;                  // K
+    float fTractionBias = 0;                  // L
+    Transmission TransmissionData;            // M N O P Q
+    float fBrakeDeceleration = 0;             // R
+    float fBrakeBias = 0;                     // S
+    std::int32_t bABS = 0;                    // T
+    float fSteeringLock = 0;                  // U
+    float fSuspensionForceLevel = 0;          // V
+    float fSuspensionDampingLevel = 0;        // W
+    float fSeatOffsetDistance = 0;            // X
+    float fCollisionDamageMultiplier = 0;     // Y
+    std::int32_t nMonetaryValue = 0;          // Z
+    float fSuspensionUpperLimit = 0;          // aa
+    float fSuspensionLowerLimit = 0;          // ab
+    float fSuspensionBias = 0;                // ac
+    float fSuspensionAntiDiveMultiplier = 0;  // ad
+    std::uint32_t nFlags = 0;                 // ae
+    std::int32_t nFrontLights = 0;            // af
+    std::int32_t nRearLights = 0;             // ag
 
     SpecialData* pBikeData = nullptr;
     SpecialData* pFlyingData = nullptr;

@@ -1,5 +1,6 @@
 // Resource, control and command ids shared by torqlet.rc and the code.
 #pragma once
+// clang-format off
 
 // Labels and frames that the code never addresses
 #ifndef IDC_STATIC
@@ -118,3 +119,4 @@
 #define IDC_NAME_LIST 1166
 #define IDC_DELETE_PAIR 1169
 #define IDC_SAME_COLOURS 1170
+// clang-format on

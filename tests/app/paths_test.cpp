@@ -47,7 +47,7 @@ TEST(NativePath, UsesThePlatformSeparator) {
 }
 
 class PrepareGameFilesTest : public ::testing::Test {
-protected:
+  protected:
     TempDir game;
 };
 

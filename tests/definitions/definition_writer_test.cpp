@@ -132,8 +132,8 @@ TEST(DefinitionWriter, LongLineStaysShortEnoughToBeReadBack) {
     const std::string line = "90," + longName + ",a,car,BIG,x,y,normal,1,2,0,250,0.7";
     ASSERT_LE(line.size(), 1022u);
     const std::string written = ReadAndWrite("cars\n" + line + "\nend\n");
-    EXPECT_EQ(written, "cars\r\n90," + longName +
-                           ",a,car,BIG,x,y,normal,1,2,0,250,0.700000\r\nend\r\n");
+    EXPECT_EQ(written,
+              "cars\r\n90," + longName + ",a,car,BIG,x,y,normal,1,2,0,250,0.700000\r\nend\r\n");
     DefinitionLists again;
     VehicleList vehicles;
     ReadDefinitionText(written, again, vehicles);

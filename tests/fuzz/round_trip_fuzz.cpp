@@ -304,8 +304,10 @@ struct Texts {
 // such a vehicle does not come back: a known limit for values the game never uses.
 bool HasOverlongLine(const std::string& text) {
     std::size_t start = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
-        if (end - start > kLinePieceLength + 1) return true;
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         end = text.find('\n', start)) {
+        if (end - start > kLinePieceLength + 1)
+            return true;
         start = end + 1;
     }
     return false;

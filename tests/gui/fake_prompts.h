@@ -12,7 +12,7 @@ namespace torqlet::testing {
 
 // Answers the editor's modal prompts from a script and records what was asked.
 class FakePrompts : public Prompts {
-public:
+  public:
     struct Message {
         std::string text;
         std::string caption;
@@ -25,7 +25,8 @@ public:
 
     bool BrowseForFolder(std::string& path) override {
         ++browseCount;
-        if (folderAnswers.empty()) return false;
+        if (folderAnswers.empty())
+            return false;
         path = folderAnswers.front();
         folderAnswers.pop_front();
         return !path.empty();
@@ -34,10 +35,12 @@ public:
     bool ChooseColour(HWND, COLORREF& colour, COLORREF customColours[16]) override {
         offeredColours.push_back(colour);
         lastCustomColours.assign(customColours, customColours + 16);
-        if (colourAnswers.empty()) return false;
+        if (colourAnswers.empty())
+            return false;
         const COLORREF answer = colourAnswers.front();
         colourAnswers.pop_front();
-        if (answer == kCancel) return false;
+        if (answer == kCancel)
+            return false;
         colour = answer;
         return true;
     }
@@ -47,7 +50,7 @@ public:
     std::vector<Message> messages;
     std::deque<std::string> folderAnswers;  // "" answers as a cancel
     int browseCount = 0;
-    std::deque<COLORREF> colourAnswers;     // kCancel answers as a cancel
+    std::deque<COLORREF> colourAnswers;  // kCancel answers as a cancel
     std::vector<COLORREF> offeredColours;
     std::vector<COLORREF> lastCustomColours;
 };

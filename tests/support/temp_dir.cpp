@@ -40,7 +40,9 @@ std::string TempDir::Write(std::string_view relative, std::string_view bytes) co
     return path;
 }
 
-std::string TempDir::Read(std::string_view relative) const { return ReadBytes(File(relative)); }
+std::string TempDir::Read(std::string_view relative) const {
+    return ReadBytes(File(relative));
+}
 
 std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

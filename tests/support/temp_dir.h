@@ -8,7 +8,7 @@ namespace torqlet::testing {
 // A fresh directory under the system's temporary folder, removed with everything in it when the
 // object goes. Paths are native.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -21,7 +21,7 @@ public:
     std::string Write(std::string_view relative, std::string_view bytes) const;
     std::string Read(std::string_view relative) const;
 
-private:
+  private:
     std::string path_;
 };
 
