@@ -11,13 +11,16 @@ namespace torqlet {
 
 void LoadGameData(EditorData& data, std::string_view gameDir, LoadReports* reports) {
     data.paths = PrepareGameFiles(gameDir);
+    ReadGameFiles(data, reports);
+}
+
+void ReadGameFiles(EditorData& data, LoadReports* reports) {
     data.colourFileState =
         ReadColourFile(data.paths.ColourFile, data.colours, reports ? &reports->colours : nullptr);
     data.handlingFileState = ReadHandlingFile(data.paths.HandlingFile, data.CurrentSet,
                                               reports ? &reports->handling : nullptr);
-    ReadHandlingFile(data.paths.HandlingBackup, data.BackupSet,
-                     reports ? &reports->handlingBackup : nullptr);
-    // The definitions link to the handling records by name, so they come after them.
+    data.handlingBackupState = ReadHandlingFile(data.paths.HandlingBackup, data.BackupSet,
+                                                reports ? &reports->handlingBackup : nullptr);
     data.definitionFileState = ReadVehicleDefinitions(data.paths.DefinitionFile, data.definitions,
                                                       data.CurrentSet.HandlingList,
                                                       reports ? &reports->definitions : nullptr);

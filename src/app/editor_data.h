@@ -25,6 +25,7 @@ struct EditorData {
     FileState colourFileState = FileState::Missing;
     FileState handlingFileState = FileState::Missing;
     FileState definitionFileState = FileState::Missing;
+    FileState handlingBackupState = FileState::Missing;
 };
 
 // Optional findings of each reader, for torqlet-cli check.
@@ -35,9 +36,12 @@ struct LoadReports {
     ReadReport definitions;
 };
 
-// Start-up after the game directory is known: backups and kept paths, then the colour file, the
-// handling file and its backup, and the vehicle definitions (linked to the handling records).
+// Start-up after the game directory is known: backups and kept paths, then ReadGameFiles.
 void LoadGameData(EditorData& data, std::string_view gameDir, LoadReports* reports = nullptr);
+
+// Reads the files of data.paths in the editor's order: the colour file, the handling file and
+// its backup, then the vehicle definitions, which link to the handling records by name.
+void ReadGameFiles(EditorData& data, LoadReports* reports = nullptr);
 
 // Save: the handling file, the vehicle definitions and the colour file, in this order, each
 // whatever happened to the one before. Returns the failures' messages, in that order.

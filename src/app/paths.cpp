@@ -1,8 +1,6 @@
 #include "app/paths.h"
 
 #include <algorithm>
-#include <tuple>
-#include <utility>
 
 #include "base/platform_files.h"
 
@@ -13,24 +11,17 @@ bool IsSeparator(char c) {
     return c == '/' || c == '\\';
 }
 
-struct DataFile {
-    const char* relativePath;
-    const char* relativeBackup;
-};
-constexpr DataFile kHandlingFile{"\\data\\handling.cfg", "\\data\\handling.cfg.original"};
-constexpr DataFile kDefinitionFile{"\\data\\default.ide", "\\data\\default.ide.original"};
-constexpr DataFile kColourFile{"\\data\\carcols.dat", "\\data\\carcols.dat.original"};
+constexpr const char* kHandlingFile = "\\data\\handling.cfg";
+constexpr const char* kHandlingBackup = "\\data\\handling.cfg.original";
+constexpr const char* kDefinitionFile = "\\data\\default.ide";
+constexpr const char* kColourFile = "\\data\\carcols.dat";
+constexpr const char* kBackupSuffix = ".original";
 
-// Backs the file up once and makes it replaceable; returns its native path and its backup's.
-std::pair<std::string, std::string> PrepareDataFile(std::string_view gameDir,
-                                                    const DataFile& file) {
-    std::string path = NativePath(JoinPath({gameDir, file.relativePath}));
-    std::string backup = NativePath(JoinPath({gameDir, file.relativeBackup}));
-    // The results do not matter: a missing file simply gets no backup, and an existing backup is
-    // never overwritten.
-    CopyFileIfNew(path, backup);
+// Backs the file up once and makes it replaceable. The results do not matter: a missing file
+// simply gets no backup, and an existing backup is never overwritten.
+void PrepareDataFile(const std::string& path) {
+    CopyFileIfNew(path, path + kBackupSuffix);
     ClearFileAttributes(path);
-    return {std::move(path), std::move(backup)};
 }
 
 }  // namespace
@@ -62,11 +53,21 @@ std::string NativePath(std::string_view joinedPath) {
     return path;
 }
 
-KeptPaths PrepareGameFiles(std::string_view gameDir) {
+KeptPaths GameFilePaths(std::string_view gameDir) {
     KeptPaths paths;
-    std::tie(paths.HandlingFile, paths.HandlingBackup) = PrepareDataFile(gameDir, kHandlingFile);
-    paths.DefinitionFile = PrepareDataFile(gameDir, kDefinitionFile).first;
-    paths.ColourFile = PrepareDataFile(gameDir, kColourFile).first;
+    paths.HandlingFile = NativePath(JoinPath({gameDir, kHandlingFile}));
+    paths.HandlingBackup = NativePath(JoinPath({gameDir, kHandlingBackup}));
+    paths.DefinitionFile = NativePath(JoinPath({gameDir, kDefinitionFile}));
+    paths.ColourFile = NativePath(JoinPath({gameDir, kColourFile}));
+    return paths;
+}
+
+KeptPaths PrepareGameFiles(std::string_view gameDir) {
+    KeptPaths paths = GameFilePaths(gameDir);
+    for (const std::string* path :
+         {&paths.HandlingFile, &paths.DefinitionFile, &paths.ColourFile}) {
+        PrepareDataFile(*path);
+    }
     return paths;
 }
 

@@ -22,6 +22,9 @@ struct KeptPaths {
     std::string ColourFile;
 };
 
+// The data file paths under the game directory, native; nothing on disk is touched.
+KeptPaths GameFilePaths(std::string_view gameDir);
+
 // Builds the data file paths under the game directory, makes each file's one-time ".original"
 // backup if it has none yet, and clears each data file's attributes so that a save can replace
 // it. A missing data file gets no backup. Returns the kept paths, native.

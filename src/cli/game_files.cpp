@@ -5,9 +5,6 @@
 #include <system_error>
 
 #include "cli/cli.h"
-#include "colours/colour_reader.h"
-#include "definitions/definition_reader.h"
-#include "handling/handling_reader.h"
 
 namespace torqlet {
 
@@ -18,28 +15,10 @@ bool IsGameDirectory(const std::string& gameDir) {
     return std::filesystem::is_directory(std::filesystem::path(NativePath(gameDir)), error);
 }
 
-KeptPaths GameFilePaths(const std::string& gameDir) {
-    KeptPaths paths;
-    paths.HandlingFile = NativePath(JoinPath({gameDir, "\\data\\handling.cfg"}));
-    paths.HandlingBackup = NativePath(JoinPath({gameDir, "\\data\\handling.cfg.original"}));
-    paths.DefinitionFile = NativePath(JoinPath({gameDir, "\\data\\default.ide"}));
-    paths.ColourFile = NativePath(JoinPath({gameDir, "\\data\\carcols.dat"}));
-    return paths;
-}
-
 FileState ReadGameData(EditorData& data, const std::string& gameDir, LoadReports* reports) {
     data.paths = GameFilePaths(gameDir);
-    data.colourFileState =
-        ReadColourFile(data.paths.ColourFile, data.colours, reports ? &reports->colours : nullptr);
-    data.handlingFileState = ReadHandlingFile(data.paths.HandlingFile, data.CurrentSet,
-                                              reports ? &reports->handling : nullptr);
-    const FileState backupState = ReadHandlingFile(data.paths.HandlingBackup, data.BackupSet,
-                                                   reports ? &reports->handlingBackup : nullptr);
-    // The definitions link to the vehicles by name, so they come after the handling file.
-    data.definitionFileState = ReadVehicleDefinitions(data.paths.DefinitionFile, data.definitions,
-                                                      data.CurrentSet.HandlingList,
-                                                      reports ? &reports->definitions : nullptr);
-    return backupState;
+    ReadGameFiles(data, reports);
+    return data.handlingBackupState;
 }
 
 bool CheckOperands(const char* command, const std::vector<std::string>& args, std::size_t required,

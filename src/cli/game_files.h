@@ -11,9 +11,6 @@ namespace torqlet {
 // True if the game directory names an existing folder.
 bool IsGameDirectory(const std::string& gameDir);
 
-// The kept paths of the game directory's data files, native, without making any backup.
-KeptPaths GameFilePaths(const std::string& gameDir);
-
 // Reads the colour file, the handling file and its backup, and the vehicle definitions in the
 // editor's order, as the editor's start-up does, but touches nothing on disk: no backups, no
 // attribute changes. The handling backup goes into BackupSet; returns how its reading fared.
