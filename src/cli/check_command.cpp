@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "app/editor_data.h"
+#include "base/text_lines.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/game_files.h"
+#include "handling/handling_writer.h"
 
 namespace torqlet {
 namespace {
@@ -34,6 +36,25 @@ void PrintFindings(const CheckedFile& file, std::ostream& out) {
     }
 }
 
+// Values near the end of the float range make a written car line longer than the pieces in which
+// the next start reads lines, and that vehicle would be lost then.
+void AddOverlongWrittenLines(const ListSet& set, ReadReport& report) {
+    const std::string text = HandlingFileText(set);
+    std::size_t start = 0;
+    for (std::size_t end = text.find("\r\n"); end != std::string::npos;
+         end = text.find("\r\n", start)) {
+        if (end - start > kLinePieceLength) {
+            const std::string line = text.substr(start, end - start);
+            report.Add(0,
+                       "vehicle " + line.substr(0, line.find(' ')) +
+                           ": its values are so large that the saved line would be longer than "
+                           "1022 characters, and the next start would lose the vehicle",
+                       line);
+        }
+        start = end + 2;
+    }
+}
+
 // Reads the files directly, without the backups and attribute changes of the editor's start-up,
 // so that checking never changes anything.
 int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -46,6 +67,7 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     EditorData data;
     LoadReports reports;
     const FileState backupState = ReadGameData(data, gameDir, &reports);
+    AddOverlongWrittenLines(data.CurrentSet, reports.handling);
     const CheckedFile files[] = {
         {data.paths.HandlingFile, data.handlingFileState, reports.handling, true},
         {data.paths.HandlingBackup, backupState, reports.handlingBackup, false},

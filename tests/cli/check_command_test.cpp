@@ -43,6 +43,23 @@ TEST(CheckCommand, ListsDroppedLinesWithFileLineAndTheLineItself) {
     EXPECT_LT(at, result.out.find(colours));
 }
 
+TEST(CheckCommand, TellsOfAVehicleWhoseSavedLineWouldBeTooLongToReadBack) {
+    FixtureGame game;
+    auto floats = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += " -3.4e38";
+        return text;
+    };
+    // Columns B to O, P Q, R S, T, U to Y, Z, aa to ad, ae af ag.
+    const std::string huge =
+        "HUGE" + floats(14) + " F P" + floats(2) + " 0" + floats(5) + " 1" + floats(4) + " 0 0 0";
+    game.dir.Write("data/handling.cfg", std::string(kFixtureHandling) + huge + "\r\n");
+    const CliResult result = RunCliCaptured({"check", game.path()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.out.find(": vehicle HUGE: its values are so large"), std::string::npos)
+        << result.out;
+}
+
 TEST(CheckCommand, FileThatCannotBeReadIsAnError) {
     FixtureGame game;
     std::filesystem::remove(game.dir.File("data/default.ide"));
