@@ -38,7 +38,8 @@ FileState LoadFileBytes(const std::string& path, std::string& bytes) {
     return FileState::Loaded;
 }
 
-WriteFailure WriteFileAtomically(const std::string& path, std::string_view bytes) {
+WriteFailure WriteFileAtomically(const std::string& dataPath, std::string_view bytes) {
+    const std::string path = SaveTargetOf(dataPath);
     // A file that exists must be writable in place (not read-only, not locked by another program),
     // or replacing it would silently drop its protection.
     if (FileExists(path)) {

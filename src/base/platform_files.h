@@ -13,7 +13,12 @@ bool CopyFileIfNew(const std::string& source, const std::string& backup);
 // owner-writable on POSIX. False if the file is missing or the change failed.
 bool ClearFileAttributes(const std::string& path);
 
-// Puts replacement in the place of target in one step, replacing target if it exists.
+// The file that a save of path must replace. On POSIX a symbolic link is followed, so that the
+// save updates the file it points to and the link stays a link; otherwise path itself.
+std::string SaveTargetOf(const std::string& path);
+
+// Puts replacement in the place of target in one step, replacing target if it exists. On POSIX
+// the replacement first takes the permission bits of the target it replaces.
 bool ReplaceFileWith(const std::string& replacement, const std::string& target);
 
 bool FileExists(const std::string& path);

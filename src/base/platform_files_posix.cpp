@@ -20,7 +20,19 @@ bool ClearFileAttributes(const std::string& path) {
     return chmod(path.c_str(), status.st_mode | S_IWUSR) == 0;
 }
 
+std::string SaveTargetOf(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::canonical(path, error);
+    return error ? path : resolved.string();
+}
+
 bool ReplaceFileWith(const std::string& replacement, const std::string& target) {
+    // A new file gets the default mode; a private 0600 file must not become readable by all.
+    struct stat status {};
+    if (stat(target.c_str(), &status) == 0 &&
+        chmod(replacement.c_str(), status.st_mode & 07777) != 0) {
+        return false;
+    }
     return std::rename(replacement.c_str(), target.c_str()) == 0;
 }
 

@@ -12,6 +12,10 @@ bool ClearFileAttributes(const std::string& path) {
     return SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL) != 0;
 }
 
+std::string SaveTargetOf(const std::string& path) {
+    return path;
+}
+
 bool ReplaceFileWith(const std::string& replacement, const std::string& target) {
     return MoveFileExA(replacement.c_str(), target.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
