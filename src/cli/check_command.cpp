@@ -8,6 +8,7 @@
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/game_files.h"
+#include "definitions/definition_writer.h"
 #include "handling/handling_writer.h"
 
 namespace torqlet {
@@ -36,23 +37,38 @@ void PrintFindings(const CheckedFile& file, std::ostream& out) {
     }
 }
 
-// Values near the end of the float range make a written car line longer than the pieces in which
-// the next start reads lines, and that vehicle would be lost then.
-void AddOverlongWrittenLines(const ListSet& set, ReadReport& report) {
-    const std::string text = HandlingFileText(set);
+// Lines of a saved file that are longer than the pieces in which the next start reads lines: that
+// start would split them and lose what they hold. describe gives the reason for such a line.
+template <typename Describe>
+void AddOverlongWrittenLines(const std::string& text, ReadReport& report, Describe describe) {
     std::size_t start = 0;
     for (std::size_t end = text.find("\r\n"); end != std::string::npos;
          end = text.find("\r\n", start)) {
         if (end - start > kLinePieceLength) {
             const std::string line = text.substr(start, end - start);
-            report.Add(0,
-                       "vehicle " + line.substr(0, line.find(' ')) +
-                           ": its values are so large that the saved line would be longer than "
-                           "1022 characters, and the next start would lose the vehicle",
-                       line);
+            report.Add(0, describe(line), line);
         }
         start = end + 2;
     }
+}
+
+// Values near the end of the float range make a car line that long; a definition line gets that
+// long when the wheel fields the editor must write are added to a line near the limit.
+void AddOverlongWrittenLines(const EditorData& data, LoadReports& reports) {
+    AddOverlongWrittenLines(HandlingFileText(data.CurrentSet), reports.handling,
+                            [](const std::string& line) {
+                                return "vehicle " + line.substr(0, line.find(' ')) +
+                                       ": its values are so large that the saved line would be "
+                                       "longer than 1022 characters, and the next start would "
+                                       "lose the vehicle";
+                            });
+    AddOverlongWrittenLines(DefinitionFileText(data.definitions), reports.definitions,
+                            [](const std::string&) {
+                                return std::string(
+                                    "the saved line would be longer than 1022 characters with the "
+                                    "wheel fields the editor writes, and the next start would lose "
+                                    "it");
+                            });
 }
 
 // Reads the files directly, without the backups and attribute changes of the editor's start-up,
@@ -67,7 +83,7 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     EditorData data;
     LoadReports reports;
     const FileState backupState = ReadGameData(data, gameDir, &reports);
-    AddOverlongWrittenLines(data.CurrentSet, reports.handling);
+    AddOverlongWrittenLines(data, reports);
     const CheckedFile files[] = {
         {data.paths.HandlingFile, data.handlingFileState, reports.handling, true},
         {data.paths.HandlingBackup, backupState, reports.handlingBackup, false},

@@ -43,7 +43,7 @@ TEST(CheckCommand, ListsDroppedLinesWithFileLineAndTheLineItself) {
     EXPECT_LT(at, result.out.find(colours));
 }
 
-TEST(CheckCommand, TellsOfAVehicleWhoseSavedLineWouldBeTooLongToReadBack) {
+TEST(CheckCommand, TellsOfSavedLinesTooLongToReadBack) {
     FixtureGame game;
     auto floats = [](int count) {
         std::string text;
@@ -58,6 +58,20 @@ TEST(CheckCommand, TellsOfAVehicleWhoseSavedLineWouldBeTooLongToReadBack) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.out.find(": vehicle HUGE: its values are so large"), std::string::npos)
         << result.out;
+
+    // A "Car" line of 11 fields and exactly 1022 characters reads whole, but the save adds its
+    // wheel fields, and an exact "car" without them is dropped at the next start.
+    const std::string head = "92, ";
+    const std::string tail = ", t, Car, coral, CORAL, null, poorfamily, 10, 7, 0";
+    const std::string longLine = head + std::string(1022 - head.size() - tail.size(), 'm') + tail;
+    game.dir.Write("data/default.ide",
+                   std::string(kFixtureDefinitions) + "cars\r\n" + longLine + "\r\nend\r\n");
+    const CliResult definitions = RunCliCaptured({"check", game.path()});
+    EXPECT_EQ(definitions.exitCode, 1);
+    EXPECT_NE(definitions.out.find(game.dir.File("data/default.ide") +
+                                   ": the saved line would be longer than 1022 characters"),
+              std::string::npos)
+        << definitions.out;
 }
 
 TEST(CheckCommand, FileThatCannotBeReadIsAnError) {
