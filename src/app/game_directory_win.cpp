@@ -46,6 +46,11 @@ bool BrowseGameDirectory(Prompts& prompts, char (&buffer)[kSettingSize]) {
     std::string chosen;
     if (!prompts.BrowseForFolder(chosen))
         return false;
+    // The browser gives the path in the system's code page; characters it cannot hold come back
+    // as "?", and such a path names no folder. Storing it would break every later start.
+    const DWORD attributes = GetFileAttributesA(chosen.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
     const std::string directory = JoinPath({chosen, "\\"});
     // The browser's paths fit easily; a longer one could not be stored, so it counts as no choice.
     if (directory.size() >= kSettingSize)

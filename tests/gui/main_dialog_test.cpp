@@ -231,20 +231,24 @@ TEST_F(MainDialogTest, EveryFailedWriteGetsItsOwnMessageInSaveOrder) {
 TEST_F(MainDialogTest, NewGameDirectoryIsStoredForTheNextStartOnly) {
     Open();
     const KeptPaths before = state.data.paths;
-    prompts.folderAnswers = {"C:\\Games\\PP"};
+    TempDir other;
+    prompts.folderAnswers = {other.path()};
     Command(IDM_SET_GAME_DIRECTORY);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, "Restart Torqlet for new setting to take effect");
     EXPECT_EQ(prompts.messages[0].caption, "Info");
     EXPECT_EQ(prompts.messages[0].icon, 0u);
-    EXPECT_EQ(ReadGameDirSetting(), PaddedSetting("C:\\Games\\PP\\"));
+    EXPECT_EQ(ReadGameDirSetting(), PaddedSetting(other.path() + "\\"));
     EXPECT_EQ(state.data.paths.HandlingFile, before.HandlingFile);
     EXPECT_EQ(state.data.paths.ColourFile, before.ColourFile);
 
-    Command(IDM_SET_GAME_DIRECTORY);  // cancelled: nothing stored, nothing said
-    EXPECT_EQ(prompts.browseCount, 2);
+    // Cancelled, or a folder whose name the code page could not hold: nothing stored, nothing said.
+    prompts.folderAnswers = {"", other.path() + "\\????"};
+    Command(IDM_SET_GAME_DIRECTORY);
+    Command(IDM_SET_GAME_DIRECTORY);
+    EXPECT_EQ(prompts.browseCount, 3);
     EXPECT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(ReadGameDirSetting(), PaddedSetting("C:\\Games\\PP\\"));
+    EXPECT_EQ(ReadGameDirSetting(), PaddedSetting(other.path() + "\\"));
 }
 
 TEST_F(MainDialogTest, FirstStartStoresTheChosenDirectoryWithOneSeparator) {
