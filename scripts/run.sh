@@ -37,7 +37,15 @@ source scripts/wine-env.sh "$build"
 # The setting is the directory's Windows path ending in "\", zero-padded to exactly 512 bytes.
 windows_dir=$(winepath -w "$game_dir")
 [[ "$windows_dir" == *\\ ]] || windows_dir="$windows_dir\\"
-hex=$(printf '%s' "$windows_dir" | od -An -tx1 -v | tr -d ' \n')
+# The program reads the setting in the system's code page, not in UTF-8.
+acp=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP 2>/dev/null |
+    tr -d '\r' | awk '$1 == "ACP" { print $3 }')
+if ! encoded=$(printf '%s' "$windows_dir" | iconv -f UTF-8 -t "CP${acp:-1252}" 2>/dev/null | od -An -tx1 -v); then
+    echo "The game directory's name cannot be written in the code page of Wine (CP${acp:-1252}):" \
+        "$windows_dir" >&2
+    exit 1
+fi
+hex=$(printf '%s' "$encoded" | tr -d ' \n')
 if [ ${#hex} -ge 1024 ]; then
     echo "Game directory path too long: $windows_dir" >&2
     exit 1
