@@ -7,19 +7,19 @@
 namespace torqlet {
 namespace {
 
-// GetFloatText and GetIntText look at no more than this many characters of a control's text.
-constexpr int kNumberTextLength = 31;
-
 std::string FloatText(float value, int decimals) {
     std::string text;
     AppendFixed(text, value, decimals < 0 ? 6 : decimals);
     return text;
 }
 
+// The whole text: a huge value shown with its decimals takes more than 31 characters, and reading
+// fewer would change the value merely because it was shown.
 std::string NumberText(HWND control) {
-    char buffer[kNumberTextLength + 1] = {};
-    GetWindowTextA(control, buffer, sizeof buffer);
-    return buffer;
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(control)) + 1, '\0');
+    const int length = GetWindowTextA(control, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
+    return text;
 }
 
 }  // namespace

@@ -13,8 +13,7 @@ namespace torqlet {
 void SetFloatText(HWND dialog, int controlId, float value, int decimals);
 void SetIntText(HWND dialog, int controlId, std::int32_t value);
 
-// Reads at most the first 31 characters of the control's text as a leading number (atof, atoi
-// rules): no number gives 0.
+// Reads the control's whole text as a leading number (atof, atoi rules): no number gives 0.
 float GetFloatText(HWND dialog, int controlId);
 std::int32_t GetIntText(HWND dialog, int controlId);
 

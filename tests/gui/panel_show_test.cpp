@@ -74,13 +74,13 @@ TEST_F(PanelTest, ReadBackConvertsTextsByTheLeadingNumber) {
         const char* typed;
         float expected;
     };
-    // Only 31 characters are read: the 5 in 32nd place is cut off, the one in 31st is not.
+    // The whole text is read, also past 31 characters.
     const Case cases[] = {
         {IDC_MASS, "  1234.5kg", 1234.5f},
         {IDC_DIMENSIONS_X, "", 0.0f},
         {IDC_DIMENSIONS_Y, "abc", 0.0f},
         {IDC_DIMENSIONS_Z, "-1e2", -100.0f},
-        {IDC_CENTRE_OF_MASS_X, "0.000000000000000000000000000005", 0.0f},
+        {IDC_CENTRE_OF_MASS_X, "0.000000000000000000000000000005", 5e-30f},
         {IDC_CENTRE_OF_MASS_Y, "0.00000000000000000000000000005", 5e-29f},
         {IDC_PERCENT_SUBMERGED, "2.9", 2.0f},
         {IDC_NUMBER_OF_GEARS, "12abc", 12.0f},
@@ -103,6 +103,21 @@ TEST_F(PanelTest, ReadBackConvertsTextsByTheLeadingNumber) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(read[i], cases[i].expected) << "typed \"" << cases[i].typed << "\"";
     }
+}
+
+// "%.2f" of the largest floats takes over 40 characters, "%f" of 1e24 over 31.
+TEST_F(PanelTest, HugeValuesAreNotChangedByShowingThem) {
+    Open();
+    HandlingRecord& bike = Current("BIKE");
+    bike.fMass = 3.4028235e38f;
+    bike.TransmissionData.fMaxVelocity = -1e30f;
+    bike.pBikeData->Values[0] = 1e24f;
+    Choose("alpha");
+    Choose("BIKE");
+    Choose("alpha");
+    EXPECT_EQ(bike.fMass, 3.4028235e38f);
+    EXPECT_EQ(bike.TransmissionData.fMaxVelocity, -1e30f);
+    EXPECT_EQ(bike.pBikeData->Values[0], 1e24f);
 }
 
 TEST_F(PanelTest, CombosStoreTheValueOfTheirItemIndex) {
