@@ -1,4 +1,6 @@
 #include <windows.h>
+// after windows.h
+#include <objbase.h>
 
 #include <new>
 
@@ -8,6 +10,8 @@
 // The editor is one modal dialog. The command line and show state are not used, and the exit code
 // is 0 whatever the dialog's result.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    // The folder browser is a shell dialog and wants COM started on its thread.
+    const bool comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     try {
         torqlet::AppState state;
         state.instance = instance;
@@ -16,5 +20,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     } catch (const std::bad_alloc&) {
         // Out of memory: end without writing any file.
     }
+    if (comStarted)
+        CoUninitialize();
     return 0;
 }
