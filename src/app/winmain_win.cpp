@@ -1,5 +1,5 @@
 #include <windows.h>
-// after windows.h
+// COM start-up; kept after windows.h, whose types it uses.
 #include <objbase.h>
 
 #include <new>

@@ -40,7 +40,7 @@ void PrintFindings(const CheckedFile& file, std::ostream& out) {
 // Lines of a saved file that are longer than the pieces in which the next start reads lines: that
 // start would split them and lose what they hold. describe gives the reason for such a line.
 template <typename Describe>
-void AddOverlongWrittenLines(const std::string& text, ReadReport& report, Describe describe) {
+void ReportOverlongLines(const std::string& text, ReadReport& report, Describe describe) {
     std::size_t start = 0;
     for (std::size_t end = text.find("\r\n"); end != std::string::npos;
          end = text.find("\r\n", start)) {
@@ -55,20 +55,20 @@ void AddOverlongWrittenLines(const std::string& text, ReadReport& report, Descri
 // Values near the end of the float range make a car line that long; a definition line gets that
 // long when the wheel fields the editor must write are added to a line near the limit.
 void AddOverlongWrittenLines(const EditorData& data, LoadReports& reports) {
-    AddOverlongWrittenLines(HandlingFileText(data.CurrentSet), reports.handling,
-                            [](const std::string& line) {
-                                return "vehicle " + line.substr(0, line.find(' ')) +
-                                       ": its values are so large that the saved line would be "
-                                       "longer than 1022 characters, and the next start would "
-                                       "lose the vehicle";
-                            });
-    AddOverlongWrittenLines(DefinitionFileText(data.definitions), reports.definitions,
-                            [](const std::string&) {
-                                return std::string(
-                                    "the saved line would be longer than 1022 characters with the "
-                                    "wheel fields the editor writes, and the next start would lose "
-                                    "it");
-                            });
+    ReportOverlongLines(HandlingFileText(data.CurrentSet), reports.handling,
+                        [](const std::string& line) {
+                            return "vehicle " + line.substr(0, line.find(' ')) +
+                                   ": its values are so large that the saved line would be "
+                                   "longer than 1022 characters, and the next start would "
+                                   "lose the vehicle";
+                        });
+    ReportOverlongLines(DefinitionFileText(data.definitions), reports.definitions,
+                        [](const std::string&) {
+                            return std::string(
+                                "the saved line would be longer than 1022 characters with the "
+                                "wheel fields the editor writes, and the next start would lose "
+                                "it");
+                        });
 }
 
 // Reads the files directly, without the backups and attribute changes of the editor's start-up,
