@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "app/editor_data.h"
-#include "app/prompts_win.h"
+#include "game/game_session.h"
+#include "prompts/prompts_win.h"
 
 namespace torqlet {
 
@@ -11,7 +11,8 @@ inline constexpr int kSpecialSlotCount = 18;
 
 // The process-wide state of the editor: one instance in the program; tests build their own.
 struct AppState {
-    EditorData data;  // lists, kept paths, CurrentRecord
+    GameSession session;                      // lists, kept paths
+    HandlingRecord* CurrentRecord = nullptr;  // the vehicle the main dialog shows
     HINSTANCE instance = nullptr;
     HWND mainWindow = nullptr;
     Prompts* prompts = nullptr;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/paths.h"
+#include "game/game_paths.h"
 
 namespace torqlet {
 namespace {

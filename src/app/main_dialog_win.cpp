@@ -5,7 +5,7 @@
 
 #include "app/game_directory_win.h"
 #include "colours/colours_dialog_win.h"
-#include "panel/editor_panel.h"
+#include "panel/editor_panel_win.h"
 #include "resources/resource_ids.h"
 
 namespace torqlet {
@@ -29,7 +29,7 @@ void OnInitDialog(HWND window, AppState& state) {
     std::string gameDir;
     if (!PrepareGameDirectory(state, gameDir))
         return;
-    LoadGameData(state.data, gameDir);
+    LoadGameData(state.session, gameDir);
     InitEditorPanel(state);
 }
 
@@ -45,7 +45,7 @@ void OnSetGameDirectory(AppState& state) {
 // Each file is written whatever happened to the one before; every failure gets its own message.
 void OnSave(AppState& state) {
     ReadBackRecord(state);
-    for (const std::string& failure : SaveGameData(state.data)) {
+    for (const std::string& failure : SaveGameData(state.session)) {
         ShowError(state, failure);
     }
 }

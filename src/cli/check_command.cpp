@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_data.h"
 #include "base/text_lines.h"
 #include "cli/cli.h"
+#include "cli/command_args.h"
 #include "cli/commands.h"
-#include "cli/game_files.h"
 #include "definitions/definition_writer.h"
+#include "game/game_session.h"
 #include "handling/handling_writer.h"
 
 namespace torqlet {
@@ -17,36 +17,40 @@ namespace {
 struct CheckedFile {
     const std::string& path;
     FileState state;
-    const ReadReport& report;
     bool reportMissing;  // the handling backup is missing until the editor first runs
 };
 
-// "file:line: reason", then the line itself, indented.
-void PrintFindings(const CheckedFile& file, std::ostream& out) {
-    std::vector<ReadFinding> findings = file.report.findings;
-    std::stable_sort(
-        findings.begin(), findings.end(),
-        [](const ReadFinding& a, const ReadFinding& b) { return a.lineNumber < b.lineNumber; });
-    for (const ReadFinding& finding : findings) {
-        out << file.path;
-        if (finding.lineNumber > 0)
-            out << ":" << finding.lineNumber;
-        out << ": " << finding.reason << "\n";
-        if (!finding.line.empty())
-            out << "    " << finding.line << "\n";
+// The findings of one file, in line order: "file:line: reason", then the line itself, indented.
+// Returns how many there were.
+std::size_t PrintFindings(const CheckedFile& file, const FindingList& all, std::ostream& out) {
+    std::vector<const Finding*> findings;
+    for (const Finding& finding : all.findings) {
+        if (finding.file == file.path)
+            findings.push_back(&finding);
     }
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const Finding* a, const Finding* b) { return a->line < b->line; });
+    for (const Finding* finding : findings) {
+        out << finding->file;
+        if (finding->line > 0)
+            out << ":" << finding->line;
+        out << ": " << finding->reason << "\n";
+        if (!finding->text.empty())
+            out << "    " << finding->text << "\n";
+    }
+    return findings.size();
 }
 
 // Lines of a saved file that are longer than the pieces in which the next start reads lines: that
 // start would split them and lose what they hold. describe gives the reason for such a line.
 template <typename Describe>
-void ReportOverlongLines(const std::string& text, ReadReport& report, Describe describe) {
+void ReportOverlongLines(const std::string& text, const FileFindings& findings, Describe describe) {
     std::size_t start = 0;
     for (std::size_t end = text.find("\r\n"); end != std::string::npos;
          end = text.find("\r\n", start)) {
         if (end - start > kLinePieceLength) {
             const std::string line = text.substr(start, end - start);
-            report.Add(0, describe(line), line);
+            findings.Removed(0, describe(line), line);
         }
         start = end + 2;
     }
@@ -54,20 +58,20 @@ void ReportOverlongLines(const std::string& text, ReadReport& report, Describe d
 
 // Values near the end of the float range make a car line that long; a definition line gets that
 // long when the wheel fields the editor must write are added to a line near the limit.
-void AddOverlongWrittenLines(const EditorData& data, LoadReports& reports) {
-    ReportOverlongLines(HandlingFileText(data.CurrentSet), reports.handling,
-                        [](const std::string& line) {
+void AddOverlongWrittenLines(const GameSession& data, FindingSink& sink) {
+    const std::string limit = std::to_string(kLinePieceLength);
+    ReportOverlongLines(HandlingFileText(data.CurrentSet),
+                        FileFindings(&sink, data.paths.HandlingFile), [&](const std::string& line) {
                             return "vehicle " + line.substr(0, line.find(' ')) +
                                    ": its values are so large that the saved line would be "
-                                   "longer than 1022 characters, and the next start would "
-                                   "lose the vehicle";
+                                   "longer than " +
+                                   limit + " characters, and the next start would lose the vehicle";
                         });
-    ReportOverlongLines(DefinitionFileText(data.definitions), reports.definitions,
-                        [](const std::string&) {
-                            return std::string(
-                                "the saved line would be longer than 1022 characters with the "
-                                "wheel fields the editor writes, and the next start would lose "
-                                "it");
+    ReportOverlongLines(DefinitionFileText(data.definitions),
+                        FileFindings(&sink, data.paths.DefinitionFile), [&](const std::string&) {
+                            return "the saved line would be longer than " + limit +
+                                   " characters with the wheel fields the editor writes, and the "
+                                   "next start would lose it";
                         });
 }
 
@@ -80,15 +84,15 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (!IsGameDirectory(gameDir))
         return NoGameDirectory("check", gameDir, err);
 
-    EditorData data;
-    LoadReports reports;
-    const FileState backupState = ReadGameData(data, gameDir, &reports);
-    AddOverlongWrittenLines(data, reports);
+    GameSession data;
+    FindingList findings;
+    ReadGameData(data, gameDir, &findings);
+    AddOverlongWrittenLines(data, findings);
     const CheckedFile files[] = {
-        {data.paths.HandlingFile, data.handlingFileState, reports.handling, true},
-        {data.paths.HandlingBackup, backupState, reports.handlingBackup, false},
-        {data.paths.DefinitionFile, data.definitionFileState, reports.definitions, true},
-        {data.paths.ColourFile, data.colourFileState, reports.colours, true},
+        {data.paths.HandlingFile, data.handlingFileState, true},
+        {data.paths.HandlingBackup, data.handlingBackupState, false},
+        {data.paths.DefinitionFile, data.definitionFileState, true},
+        {data.paths.ColourFile, data.colourFileState, true},
     };
 
     bool unreadable = false;
@@ -100,8 +104,7 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
         } else if (file.state == FileState::Missing && file.reportMissing) {
             err << "torqlet-cli check: " << file.path << ": not found\n";
         }
-        PrintFindings(file, out);
-        findingCount += file.report.findings.size();
+        findingCount += PrintFindings(file, findings, out);
     }
     if (findingCount > 0) {
         err << findingCount << (findingCount == 1 ? " finding" : " findings") << "\n";

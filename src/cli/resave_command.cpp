@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_data.h"
 #include "cli/cli.h"
+#include "cli/command_args.h"
 #include "cli/commands.h"
-#include "cli/game_files.h"
+#include "game/game_session.h"
 
 namespace torqlet {
 namespace {
@@ -19,7 +19,7 @@ int RunResave(const std::vector<std::string>& args, std::ostream& /*out*/, std::
     if (!IsGameDirectory(gameDir))
         return NoGameDirectory("resave", gameDir, err);
 
-    EditorData data;
+    GameSession data;
     LoadGameData(data, gameDir);
     const std::vector<std::string> failures = SaveGameData(data);
     for (const std::string& failure : failures) {

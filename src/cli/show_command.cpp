@@ -3,35 +3,25 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_data.h"
+#include "base/ascii_text.h"
 #include "cli/cli.h"
+#include "cli/command_args.h"
 #include "cli/commands.h"
-#include "cli/game_files.h"
 #include "cli/show_vehicle.h"
+#include "game/game_session.h"
 
 namespace torqlet {
 namespace {
 
-std::string LowerCase(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 // The vehicle names in the order of the editor's car list, which sorts without regard to case;
 // repeated names stay, in file order.
 std::vector<std::string> CarListOrder(const VehicleList& vehicles) {
-    std::vector<std::pair<std::string, std::string>> names;
+    std::vector<std::string> names;
     for (const HandlingRecord& record : vehicles) {
-        names.emplace_back(LowerCase(record.Identifier), record.Identifier);
+        names.emplace_back(record.Identifier);
     }
-    std::stable_sort(names.begin(), names.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::string> ordered;
-    for (auto& name : names) ordered.push_back(std::move(name.second));
-    return ordered;
+    std::stable_sort(names.begin(), names.end(), LessIgnoringCase);
+    return names;
 }
 
 int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -41,7 +31,7 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (!IsGameDirectory(gameDir))
         return NoGameDirectory("show", gameDir, err);
 
-    EditorData data;
+    GameSession data;
     ReadGameData(data, gameDir);
     if (data.handlingFileState == FileState::Unreadable) {
         err << "torqlet-cli show: " << data.paths.HandlingFile << ": cannot be read\n";

@@ -54,7 +54,7 @@ const ObjectDef* FindWheelEntry(const DefinitionLists& lists, std::int32_t model
     return nullptr;
 }
 
-void PrintDefinition(const EditorData& data, const VehicleDef* definition, std::ostream& out) {
+void PrintDefinition(const GameSession& data, const VehicleDef* definition, std::ostream& out) {
     out << "\nDefinition\n";
     if (!definition) {
         out << "  none: no vehicle definition names this vehicle\n";
@@ -87,7 +87,7 @@ std::string DescribeColour(const ColourData& colours, std::int32_t index) {
     return text;
 }
 
-void PrintColours(const EditorData& data, const VehicleDef* definition, std::ostream& out) {
+void PrintColours(const GameSession& data, const VehicleDef* definition, std::ostream& out) {
     if (!definition)
         return;
     out << "\nColours (" << definition->VehicleName << ")\n";
@@ -108,7 +108,7 @@ void PrintColours(const EditorData& data, const VehicleDef* definition, std::ost
 
 }  // namespace
 
-void PrintVehicle(const EditorData& data, const HandlingRecord& record, std::ostream& out) {
+void PrintVehicle(const GameSession& data, const HandlingRecord& record, std::ostream& out) {
     PrintHandling(record, out);
     PrintSpecial(record.pBoatData, SpecialKind::Boat, out);
     PrintSpecial(record.pBikeData, SpecialKind::Bike, out);

@@ -8,7 +8,7 @@ namespace torqlet {
 namespace {
 
 void ReportMissingColour(const ReadColourSetLine& read, const ColourPair& pair, std::int32_t colour,
-                         ReadReport& report) {
+                         const FileFindings& findings) {
     std::string reason = "set " + read.set->Name + ": pair ";
     AppendInt(reason, pair.nColour1);
     reason += ',';
@@ -16,17 +16,17 @@ void ReportMissingColour(const ReadColourSetLine& read, const ColourPair& pair, 
     reason += " names colour ";
     AppendInt(reason, colour);
     reason += ", which the palette does not have";
-    report.Add(read.lineNumber, std::move(reason), read.line);
+    findings.KeptNotEditable(read.lineNumber, std::move(reason), read.line);
 }
 
 void CheckPairColours(const std::unordered_set<std::int32_t>& palette,
-                      const ReadColourSetLine& read, ReadReport& report) {
+                      const ReadColourSetLine& read, const FileFindings& findings) {
     for (const ColourPair* pair = read.set->pFirstPair; pair; pair = pair->pNext) {
         if (!palette.contains(pair->nColour1)) {
-            ReportMissingColour(read, *pair, pair->nColour1, report);
+            ReportMissingColour(read, *pair, pair->nColour1, findings);
         }
         if (pair->nColour2 != pair->nColour1 && !palette.contains(pair->nColour2)) {
-            ReportMissingColour(read, *pair, pair->nColour2, report);
+            ReportMissingColour(read, *pair, pair->nColour2, findings);
         }
     }
 }
@@ -34,7 +34,7 @@ void CheckPairColours(const std::unordered_set<std::int32_t>& palette,
 }  // namespace
 
 void CheckColourSets(const ColourData& data, const std::vector<ReadColourSetLine>& readSets,
-                     ReadReport& report) {
+                     const FileFindings& findings) {
     std::unordered_set<std::int32_t> palette;
     for (const PaletteColour& colour : data.PaletteList) {
         palette.insert(colour.nIndex);
@@ -49,11 +49,12 @@ void CheckColourSets(const ColourData& data, const std::vector<ReadColourSetLine
             continue;
         }
         if (repeated) {
-            report.Add(read->lineNumber,
-                       "duplicate colour set " + set.Name + ": the editor always edits the first",
-                       read->line);
+            findings.KeptNotEditable(
+                read->lineNumber,
+                "duplicate colour set " + set.Name + ": the editor always edits the first",
+                read->line);
         }
-        CheckPairColours(palette, *read, report);
+        CheckPairColours(palette, *read, findings);
         ++read;
     }
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "base/read_report.h"
+#include "base/findings.h"
 #include "colours/colour_model.h"
 
 namespace torqlet {
@@ -19,6 +19,6 @@ struct ReadColourSetLine {
 // Checks that need the whole file: pairs that name no palette colour (the palette may come after
 // the vehicles), and sets whose name repeats an earlier set's, which the editor can never reach.
 void CheckColourSets(const ColourData& data, const std::vector<ReadColourSetLine>& readSets,
-                     ReadReport& report);
+                     const FileFindings& findings);
 
 }  // namespace torqlet

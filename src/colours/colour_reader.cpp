@@ -3,33 +3,27 @@
 #include <cstring>
 #include <vector>
 
+#include "base/ascii_text.h"
 #include "base/numbers.h"
 #include "base/text_lines.h"
+#include "base/tokenizer.h"
 #include "colours/colour_checks.h"
-#include "handling/tokenizer.h"
 
 namespace torqlet {
 namespace {
 
 enum class Section { None, Palette, Vehicles };
 
-bool IsBlank(const std::string& line) {
-    return line.find_first_not_of(" \t") == std::string::npos;
-}
-
-// One read of a colour text: the model it fills and, when a report is wanted, what it found.
+// One read of a colour text: the model it fills and, when findings are wanted, what it found.
 struct ColourRead {
     ColourData& data;
-    ReadReport* report;
+    const FileFindings& findings;
     std::vector<ReadColourSetLine> readSets;
     int lineNumber = 0;
-    std::string line;  // the current line as read, for the report
+    std::string line;  // the current line as read, for the findings
 
-    void Report(std::string reason) {
-        if (report) {
-            report->Add(lineNumber, std::move(reason), line);
-        }
-    }
+    // Everything a colour line can go wrong in is lost by the next save.
+    void Report(std::string reason) { findings.Removed(lineNumber, std::move(reason), line); }
 };
 
 // red,green,blue [blanks, tabs, #] number [blanks, tabs, #] description [tabs] name
@@ -71,7 +65,7 @@ void ReadVehicleLine(char* text, ColourRead& read) {
     }
     CarColourSet* set = AppendColourSet(read.data, name);
     while (char* token = NextToken(&cursor, " \t")) {
-        const std::string whole = read.report ? token : "";
+        const std::string whole = read.findings.Wanted() ? token : "";
         char* numbers = token;
         const char* first = NextToken(&numbers, ",");
         const char* second = NextToken(&numbers, ",");
@@ -81,7 +75,7 @@ void ReadVehicleLine(char* text, ColourRead& read) {
             read.Report("pair token " + whole + " is not two numbers");
         }
     }
-    if (!read.report) {
+    if (!read.findings.Wanted()) {
         return;
     }
     if (!set->pFirstPair) {
@@ -101,9 +95,9 @@ void ReadVehicleLine(char* text, ColourRead& read) {
 
 }  // namespace
 
-void ReadColourText(std::string_view bytes, ColourData& data, ReadReport* report) {
+void ReadColourText(std::string_view bytes, ColourData& data, const FileFindings& findings) {
     const std::string text = DropCarriageReturnsBeforeLineFeeds(bytes);
-    ColourRead read{data, report, {}, 0, {}};
+    ColourRead read{data, findings, {}, 0, {}};
     Section section = Section::None;
     // Colour lines are read whole, however long: a vehicle may have any number of pairs.
     LineReader lines(text, 0);
@@ -122,7 +116,7 @@ void ReadColourText(std::string_view bytes, ColourData& data, ReadReport* report
             continue;
         }
         read.lineNumber = piece.lineNumber;
-        if (report) {
+        if (findings.Wanted()) {
             read.line = buffer;
         }
         if (section == Section::Vehicles) {
@@ -137,16 +131,16 @@ void ReadColourText(std::string_view bytes, ColourData& data, ReadReport* report
             read.Report("line outside the col and car sections: it is dropped");
         }
     }
-    if (report) {
-        CheckColourSets(data, read.readSets, *report);
+    if (findings.Wanted()) {
+        CheckColourSets(data, read.readSets, findings);
     }
 }
 
-FileState ReadColourFile(const std::string& path, ColourData& data, ReadReport* report) {
+FileState ReadColourFile(const std::string& path, ColourData& data, FindingSink* sink) {
     std::string bytes;
     const FileState state = LoadFileBytes(path, bytes);
     if (state == FileState::Loaded) {
-        ReadColourText(bytes, data, report);
+        ReadColourText(bytes, data, FileFindings(sink, path));
     }
     return state;
 }

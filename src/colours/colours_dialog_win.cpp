@@ -23,7 +23,7 @@ struct ColoursDialog {
     HWND paletteList = nullptr;
     VehicleDef* ColourVehicle = nullptr;
 
-    ColourData& colours() const { return state->data.colours; }
+    ColourData& colours() const { return state->session.colours; }
     HWND Control(int id) const { return GetDlgItem(window, id); }
 };
 
@@ -112,7 +112,7 @@ void FillCarList(ColoursDialog& dialog) {
 void OnCarSelected(ColoursDialog& dialog) {
     const std::optional<std::string> name = SelectedText(dialog.Control(IDC_COLOURS_CAR_LIST));
     dialog.ColourVehicle =
-        name ? LastDefinitionNamed(dialog.state->data.definitions, *name) : nullptr;
+        name ? LastDefinitionNamed(dialog.state->session.definitions, *name) : nullptr;
     FillPairList(dialog);
     NotifySelectionChanged(dialog, IDC_PAIR_LIST);
 }
@@ -269,7 +269,7 @@ void OnInitDialog(HWND window, AppState& state) {
     dialog->colour1List = GetDlgItem(window, IDC_COLOUR1_LIST);
     dialog->colour2List = GetDlgItem(window, IDC_COLOUR2_LIST);
     dialog->paletteList = GetDlgItem(window, IDC_PALETTE_LIST);
-    const HandlingRecord* current = state.data.CurrentRecord;
+    const HandlingRecord* current = state.CurrentRecord;
     dialog->ColourVehicle = current ? current->pVehicleDef : nullptr;
     SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog));
     FillCarList(*dialog);

@@ -3,16 +3,17 @@
 namespace torqlet {
 
 void CheckDefinitionLinks(const std::vector<DefinitionAtLine>& definitions,
-                          const VehicleList& vehicles, ReadReport& report) {
+                          const VehicleList& vehicles, const FileFindings& findings) {
     for (const DefinitionAtLine& entry : definitions) {
         const VehicleDef& definition = *entry.definition;
         if (FindHandlingRecord(vehicles, definition.HandlingId.c_str())) {
             continue;
         }
-        report.Add(entry.lineNumber,
-                   "definition " + definition.ModelName + " names handling identifier " +
-                       definition.HandlingId + ", which no vehicle has",
-                   entry.line);
+        findings.KeptNotEditable(entry.lineNumber,
+                                 "definition " + definition.ModelName +
+                                     " names handling identifier " + definition.HandlingId +
+                                     ", which no vehicle has",
+                                 entry.line);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "base/read_report.h"
+#include "base/findings.h"
 #include "definitions/vehicle_def.h"
 #include "handling/handling_record.h"
 
@@ -18,6 +18,6 @@ struct DefinitionAtLine {
 
 // Reports every definition whose HandlingId names no vehicle: the editor can never show it.
 void CheckDefinitionLinks(const std::vector<DefinitionAtLine>& definitions,
-                          const VehicleList& vehicles, ReadReport& report);
+                          const VehicleList& vehicles, const FileFindings& findings);
 
 }  // namespace torqlet

@@ -2,9 +2,10 @@
 
 #include <string_view>
 
+#include "base/ascii_text.h"
 #include "base/numbers.h"
+#include "base/tokenizer.h"
 #include "definitions/vehicle_type_words.h"
-#include "handling/tokenizer.h"
 
 namespace torqlet {
 namespace {
@@ -33,13 +34,7 @@ int SplitFields(std::string& buffer, const char* (&fields)[limit]) {
 }
 
 std::string FieldsProblem(std::string_view kind, int needed, int found) {
-    std::string text(kind);
-    text += ": ";
-    text += std::to_string(needed);
-    text += " fields needed, ";
-    text += std::to_string(found);
-    text += " found";
-    return text;
+    return std::string(kind) + ": " + FieldsNeededText(needed, static_cast<std::size_t>(found));
 }
 
 // How many fields a vehicle line needs: only the exact lower-case words make the wheel fields

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/ascii_text.h"
 #include "base/text_lines.h"
 #include "definitions/definition_checks.h"
 #include "definitions/definition_line_parser.h"
@@ -16,13 +17,14 @@ enum class Section { None, Cars, Objs };
 
 class DefinitionFileReader {
   public:
-    DefinitionFileReader(DefinitionLists& lists, VehicleList& vehicles, ReadReport* report)
-        : lists_(lists), vehicles_(vehicles), report_(report) {}
+    DefinitionFileReader(DefinitionLists& lists, VehicleList& vehicles,
+                         const FileFindings& findings)
+        : lists_(lists), vehicles_(vehicles), findings_(findings) {}
 
     void ReadLine(const LinePiece& piece) {
         std::string line(piece.text);
         CutAtLineEnd(line);
-        if (report_)
+        if (findings_.Wanted())
             ReportLineShape(piece, line);
         if (!line.empty() && line[0] == '#') {
             KeepText(std::move(line));  // comments stay where they are, even inside a section
@@ -52,8 +54,8 @@ class DefinitionFileReader {
     }
 
     void Finish() {
-        if (report_)
-            CheckDefinitionLinks(accepted_, vehicles_, *report_);
+        if (findings_.Wanted())
+            CheckDefinitionLinks(accepted_, vehicles_, findings_);
     }
 
   private:
@@ -64,10 +66,10 @@ class DefinitionFileReader {
     }
 
     void ReadVehicle(std::string line, int lineNumber) {
-        std::string original = report_ ? line : std::string();
+        std::string original = findings_.Wanted() ? line : std::string();
         std::string problem;
         VehicleDef parsed;
-        if (!ParseVehicleLine(line, parsed, report_ ? &problem : nullptr)) {
+        if (!ParseVehicleLine(line, parsed, findings_.Wanted() ? &problem : nullptr)) {
             ReportDropped(lineNumber, std::move(problem), std::move(original), "cars");
             return;
         }
@@ -80,15 +82,15 @@ class DefinitionFileReader {
                 FindHandlingRecord(vehicles_, definition->HandlingId.c_str())) {
             record->pVehicleDef = definition;
         }
-        if (report_)
+        if (findings_.Wanted())
             accepted_.push_back({definition, lineNumber, std::move(original)});
     }
 
     void ReadObject(std::string line, int lineNumber) {
-        std::string original = report_ ? line : std::string();
+        std::string original = findings_.Wanted() ? line : std::string();
         std::string problem;
         ObjectDef parsed;
-        if (!ParseObjectLine(line, parsed, report_ ? &problem : nullptr)) {
+        if (!ParseObjectLine(line, parsed, findings_.Wanted() ? &problem : nullptr)) {
             ReportDropped(lineNumber, std::move(problem), std::move(original), "objs");
             return;
         }
@@ -99,14 +101,14 @@ class DefinitionFileReader {
 
     void ReportDropped(int lineNumber, std::string problem, std::string line,
                        const char* sectionName) {
-        if (!report_)
+        if (!findings_.Wanted())
             return;
         if (line.empty()) {
             problem = std::string("blank line inside the ") + sectionName + " section";
         } else if (line != "end" && IsEndWithBlanks(line)) {
             problem += " (an \"end\" with blanks around it does not close the section)";
         }
-        report_->Add(lineNumber, std::move(problem), std::move(line));
+        findings_.Removed(lineNumber, std::move(problem), line);
     }
 
     static bool IsEndWithBlanks(std::string_view line) {
@@ -130,20 +132,21 @@ class DefinitionFileReader {
     void ReportLineShape(const LinePiece& piece, const std::string& line) {
         if (!piece.first && piece.lineNumber != lastSplitLine_) {
             lastSplitLine_ = piece.lineNumber;
-            report_->Add(piece.lineNumber,
-                         "line longer than 1022 characters: the rest is read and written as "
-                         "lines of their own",
-                         line);
+            findings_.KeptNotEditable(piece.lineNumber,
+                                      "line longer than " + std::to_string(kLinePieceLength) +
+                                          " characters: the rest is read and written as lines of "
+                                          "their own",
+                                      line);
         }
         if (HasTextAfterCarriageReturn(piece.text)) {
-            report_->Add(piece.lineNumber,
-                         "text after a carriage return inside the line is not read", line);
+            findings_.Removed(piece.lineNumber,
+                              "text after a carriage return inside the line is not read", line);
         }
     }
 
     DefinitionLists& lists_;
     VehicleList& vehicles_;
-    ReadReport* report_;
+    const FileFindings& findings_;
     Section section_ = Section::None;
     std::vector<DefinitionAtLine> accepted_;
     int lastSplitLine_ = 0;
@@ -152,11 +155,11 @@ class DefinitionFileReader {
 }  // namespace
 
 void ReadDefinitionText(std::string_view bytes, DefinitionLists& lists, VehicleList& vehicles,
-                        ReadReport* report) {
+                        const FileFindings& findings) {
     const std::string text = DropCarriageReturnsBeforeLineFeeds(bytes);
     // A line of exactly 1,022 characters is one line, not that line and an empty one after it.
     LineReader lines(text, kLinePieceLength, /*keepExactFitLineEnd=*/true);
-    DefinitionFileReader reader(lists, vehicles, report);
+    DefinitionFileReader reader(lists, vehicles, findings);
     LinePiece piece;
     while (lines.Next(piece)) {
         reader.ReadLine(piece);
@@ -165,11 +168,11 @@ void ReadDefinitionText(std::string_view bytes, DefinitionLists& lists, VehicleL
 }
 
 FileState ReadVehicleDefinitions(const std::string& path, DefinitionLists& lists,
-                                 VehicleList& vehicles, ReadReport* report) {
+                                 VehicleList& vehicles, FindingSink* sink) {
     std::string bytes;
     const FileState state = LoadFileBytes(path, bytes);
     if (state == FileState::Loaded) {
-        ReadDefinitionText(bytes, lists, vehicles, report);
+        ReadDefinitionText(bytes, lists, vehicles, FileFindings(sink, path));
     }
     return state;
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/file_io.h"
-#include "base/read_report.h"
+#include "base/findings.h"
 #include "definitions/vehicle_def.h"
 #include "handling/handling_record.h"
 
@@ -14,8 +14,8 @@ namespace torqlet {
 // objs section become records, every other line is kept as text, and each VehicleDef is linked to
 // the first vehicle of `vehicles` whose Identifier equals its HandlingId. Appends; never clears.
 FileState ReadVehicleDefinitions(const std::string& path, DefinitionLists& lists,
-                                 VehicleList& vehicles, ReadReport* report = nullptr);
+                                 VehicleList& vehicles, FindingSink* sink = nullptr);
 void ReadDefinitionText(std::string_view bytes, DefinitionLists& lists, VehicleList& vehicles,
-                        ReadReport* report = nullptr);
+                        const FileFindings& findings = {});
 
 }  // namespace torqlet

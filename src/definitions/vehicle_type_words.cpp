@@ -1,5 +1,6 @@
 #include "definitions/vehicle_type_words.h"
 
+#include "base/ascii_text.h"
 #include "definitions/vehicle_def.h"
 
 namespace torqlet {
@@ -18,23 +19,7 @@ constexpr TypeWord kVehicleTypeWords[] = {
     {"heli", kVehicleHeli},
 };
 
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 }  // namespace
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 std::int32_t VehicleTypeCode(std::string_view word) {
     for (const TypeWord& entry : kVehicleTypeWords) {

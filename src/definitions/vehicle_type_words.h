@@ -12,7 +12,4 @@ std::int32_t VehicleTypeCode(std::string_view word);
 // The word a save writes for a type code; a code outside the table is written as "car".
 std::string_view VehicleTypeWord(std::int32_t code);
 
-// Compares two texts, treating ASCII letters of either case as equal (never the locale's rules).
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
-
 }  // namespace torqlet

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "base/numbers.h"
-#include "handling/tokenizer.h"
+#include "base/tokenizer.h"
 
 namespace torqlet {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/ascii_text.h"
 #include "handling/handling_fields.h"
 #include "handling/handling_lines.h"
 
@@ -26,10 +27,6 @@ const char* KindName(SpecialKind kind) {
             break;
     }
     return "flying";
-}
-
-bool IsBlank(std::string_view line) {
-    return line.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 // The fields a modder sees: the tokens as the reader takes them (a line feed stays inside the
@@ -56,10 +53,6 @@ bool IsFlagsToken(std::string_view token) {
            token.find_first_not_of(kFlagDigits) == std::string_view::npos;
 }
 
-std::string FieldsFound(int needed, std::size_t found) {
-    return std::to_string(needed) + " fields needed, " + std::to_string(found) + " found";
-}
-
 void AddReason(std::string& reasons, std::string_view reason) {
     if (!reasons.empty())
         reasons += "; ";
@@ -79,7 +72,7 @@ std::string ExplainVehicleLine(std::string_view line) {
         AddReason(reasons, "identifier longer than 14 characters");
     }
     if (tokens.size() < kVehicleFieldCount) {
-        AddReason(reasons, FieldsFound(kVehicleFieldCount, tokens.size()));
+        AddReason(reasons, FieldsNeededText(kVehicleFieldCount, tokens.size()));
     }
     if (tokens.size() > kColumnP && !IsOneOf(tokens[kColumnP], "FR4")) {
         AddReason(reasons, "column P: expected F, R or 4");
@@ -105,7 +98,7 @@ std::string ExplainSpecialLine(std::string_view rest, SpecialKind kind) {
     }
     const int needed = 1 + SpecialValueCount(kind);
     if (tokens.size() < static_cast<std::size_t>(needed)) {
-        AddReason(reasons, prefix + FieldsFound(needed, tokens.size()));
+        AddReason(reasons, prefix + FieldsNeededText(needed, tokens.size()));
     }
     return reasons;
 }
@@ -139,50 +132,53 @@ std::string ExplainRejectedLine(std::string_view line) {
 }
 
 void HandlingFindings::Rejected(const LinePiece& piece) {
-    if (!report_)
+    if (!findings_.Wanted())
         return;
     if (!piece.first) {
         if (!IsBlank(piece.text))
-            Add(piece, "line longer than 1022 characters: read in pieces");
+            Add(piece, "line longer than 1022 characters: read in pieces", LineFate::Removed);
         return;
     }
     std::string reason = ExplainRejectedLine(piece.text);
     if (!reason.empty())
-        Add(piece, std::move(reason));
+        Add(piece, std::move(reason), LineFate::Removed);
 }
 
 void HandlingFindings::AcceptedVehicle(const LinePiece& piece, const HandlingRecord& record,
                                        bool firstOfItsName) {
-    if (!report_)
+    if (!findings_.Wanted())
         return;
     if (!piece.first)
-        Add(piece, "line longer than 1022 characters: read in pieces");
+        Add(piece, "line longer than 1022 characters: read in pieces", LineFate::Removed);
     if (!firstOfItsName) {
-        Add(piece, std::string("duplicate vehicle ") + record.Identifier +
-                       ": this line can never be shown in the editor");
+        Add(piece,
+            std::string("duplicate vehicle ") + record.Identifier +
+                ": this line can never be shown in the editor",
+            LineFate::KeptNotEditable);
     }
 }
 
 void HandlingFindings::AcceptedSpecial(const LinePiece& piece, const SpecialData& record,
                                        SpecialKind kind) {
-    if (!report_)
+    if (!findings_.Wanted())
         return;
     if (!piece.first)
-        Add(piece, "line longer than 1022 characters: read in pieces");
+        Add(piece, "line longer than 1022 characters: read in pieces", LineFate::Removed);
     if (!record.pOwner) {
-        Add(piece, std::string(KindName(kind)) + " line for " + record.Identifier +
-                       " comes before its vehicle line or " + record.Identifier +
-                       " has no vehicle line");
+        Add(piece,
+            std::string(KindName(kind)) + " line for " + record.Identifier +
+                " comes before its vehicle line or " + record.Identifier + " has no vehicle line",
+            LineFate::KeptNotEditable);
     }
 }
 
-void HandlingFindings::Add(const LinePiece& piece, std::string reason) {
+void HandlingFindings::Add(const LinePiece& piece, std::string reason, LineFate fate) {
     std::string_view line = piece.text;
     if (!line.empty() && line.back() == '\n')
         line.remove_suffix(1);
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
-    report_->Add(piece.lineNumber, std::move(reason), std::string(line));
+    findings_.Add(piece.lineNumber, std::move(reason), line, fate);
 }
 
 }  // namespace torqlet

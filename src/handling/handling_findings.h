@@ -3,17 +3,17 @@
 #include <string>
 #include <string_view>
 
-#include "base/read_report.h"
+#include "base/findings.h"
 #include "base/text_lines.h"
 #include "handling/handling_record.h"
 
 namespace torqlet {
 
-// Tells a read report what the handling reader dropped or what the editor cannot reach. Every
-// call does nothing without a report, so the plain reader pays nothing for it.
+// Tells the findings what the handling reader dropped or what the editor cannot reach. Every call
+// does nothing when nobody asked for findings, so the plain reader pays nothing for it.
 class HandlingFindings {
   public:
-    explicit HandlingFindings(ReadReport* report) : report_(report) {}
+    explicit HandlingFindings(const FileFindings& findings) : findings_(findings) {}
 
     // A line (or piece of a long line) that did not parse; blank lines are harmless and not told.
     void Rejected(const LinePiece& piece);
@@ -22,9 +22,9 @@ class HandlingFindings {
     void AcceptedSpecial(const LinePiece& piece, const SpecialData& record, SpecialKind kind);
 
   private:
-    void Add(const LinePiece& piece, std::string reason);
+    void Add(const LinePiece& piece, std::string reason, LineFate fate);
 
-    ReadReport* report_;
+    const FileFindings& findings_;
 };
 
 // Why the line would be dropped, in a modder's words; empty for a blank line.

@@ -28,20 +28,20 @@ bool SpecialKindOf(char first, SpecialKind& kind) {
 
 }  // namespace
 
-FileState ReadHandlingFile(const std::string& path, ListSet& set, ReadReport* report) {
+FileState ReadHandlingFile(const std::string& path, ListSet& set, FindingSink* sink) {
     std::string bytes;
     const FileState state = LoadFileBytes(path, bytes);
     if (state == FileState::Loaded) {
-        ReadHandlingText(bytes, set, report);
+        ReadHandlingText(bytes, set, FileFindings(sink, path));
     }
     return state;
 }
 
-void ReadHandlingText(std::string_view bytes, ListSet& set, ReadReport* report) {
+void ReadHandlingText(std::string_view bytes, ListSet& set, const FileFindings& found) {
     const std::string text = DropCarriageReturnsBeforeLineFeeds(bytes);
     LineReader lines(text, kLinePieceLength);
     VehicleIndex vehicles(set.HandlingList);
-    HandlingFindings findings(report);
+    HandlingFindings findings(found);
 
     // The tokenizer writes into the line, so each piece is copied into a buffer of its own.
     char line[kLinePieceLength + 1];

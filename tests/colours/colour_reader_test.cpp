@@ -226,9 +226,10 @@ TEST(ColourReader, ReportsWhatTheNextSaveWouldLose) {
         "end, y\n"                 // 13
         ", #hash, 0,0\n";          // 14
     struct Expected {
-        int lineNumber;
+        int line;
         std::string reason;
-        std::string line;
+        std::string text;
+        LineFate fate = LineFate::Removed;
     };
     const std::vector<Expected> expected = {
         {1, "line outside the col and car sections: it is dropped", "stray"},
@@ -247,20 +248,23 @@ TEST(ColourReader, ReportsWhatTheNextSaveWouldLose) {
          "end, y"},
         {14, "vehicle name begins with #: written back it is a comment, lost at the next start",
          ", #hash, 0,0"},
-        {12, "duplicate colour set sedan: the editor always edits the first", "sedan, 0,7"},
-        {12, "set sedan: pair 0,7 names colour 7, which the palette does not have", "sedan, 0,7"},
+        {12, "duplicate colour set sedan: the editor always edits the first", "sedan, 0,7",
+         LineFate::KeptNotEditable},
+        {12, "set sedan: pair 0,7 names colour 7, which the palette does not have", "sedan, 0,7",
+         LineFate::KeptNotEditable},
     };
     ColourData data;
-    ReadReport report;
-    ReadColourText(text, data, &report);
+    FindingList report;
+    ReadColourText(text, data, FileFindings(&report, "carcols.dat"));
     ASSERT_EQ(report.findings.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(expected[i].reason);
-        EXPECT_EQ(report.findings[i].lineNumber, expected[i].lineNumber);
-        EXPECT_EQ(report.findings[i].reason, expected[i].reason);
+        EXPECT_EQ(report.findings[i].file, "carcols.dat");
         EXPECT_EQ(report.findings[i].line, expected[i].line);
+        EXPECT_EQ(report.findings[i].reason, expected[i].reason);
+        EXPECT_EQ(report.findings[i].text, expected[i].text);
+        EXPECT_EQ(report.findings[i].fate, expected[i].fate);
     }
-
     // The report changes nothing in what is read.
     ColourData silent;
     ReadColourText(text, silent);
@@ -271,8 +275,9 @@ TEST(ColourReader, ReportsWhatTheNextSaveWouldLose) {
 
 TEST(ColourReader, PaletteAfterTheVehiclesStillCounts) {
     ColourData data;
-    ReadReport report;
-    ReadColourText("car\nsedan, 0,1\nend\ncol\n1,1,1 0 a\n2,2,2 1 b\nend\n", data, &report);
+    FindingList report;
+    ReadColourText("car\nsedan, 0,1\nend\ncol\n1,1,1 0 a\n2,2,2 1 b\nend\n", data,
+                   FileFindings(&report, "carcols.dat"));
     EXPECT_TRUE(report.findings.empty());
 }
 

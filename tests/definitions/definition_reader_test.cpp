@@ -27,7 +27,7 @@ std::string InObjs(const std::string& line) {
 struct Loaded {
     DefinitionLists lists;
     VehicleList vehicles;
-    ReadReport report;
+    FindingList report;
 };
 
 void AddVehicle(VehicleList& vehicles, const char* identifier) {
@@ -286,10 +286,10 @@ TEST(DefinitionReader, ReportsEveryLineItDropsOrChanges) {
         "# before\rafter\n" +                                          // 13
             longLine +
             "\n",  // 14
-        loaded.lists, loaded.vehicles, &loaded.report);
+        loaded.lists, loaded.vehicles, FileFindings(&loaded.report, "default.ide"));
     std::vector<std::pair<int, std::string>> found;
-    for (const ReadFinding& finding : loaded.report.findings) {
-        found.emplace_back(finding.lineNumber, finding.reason);
+    for (const Finding& finding : loaded.report.findings) {
+        found.emplace_back(finding.line, finding.reason);
     }
     const std::vector<std::pair<int, std::string>> expected = {
         {2, "vehicle line: 11 fields needed, 9 found"},
@@ -307,7 +307,7 @@ TEST(DefinitionReader, ReportsEveryLineItDropsOrChanges) {
     };
     EXPECT_EQ(found, expected);
     ASSERT_EQ(loaded.report.findings.size(), expected.size());
-    EXPECT_EQ(loaded.report.findings[1].line,
+    EXPECT_EQ(loaded.report.findings[1].text,
               "91, coupe, Coupe, car, coupe, a, b, normal, 10, 7, 0, 250");
 }
 
@@ -319,14 +319,15 @@ TEST(DefinitionReader, ReportsDefinitionsThatNameNoVehicle) {
         "1, first, First, boat, sedan, a, b, normal, 0, 0, 0\n"
         "2, second, Second, boat, Sedan, a, b, normal, 0, 0, 0\n"
         "end\n",
-        loaded.lists, loaded.vehicles, &loaded.report);
+        loaded.lists, loaded.vehicles, FileFindings(&loaded.report, "default.ide"));
     ASSERT_EQ(loaded.report.findings.size(), 1u);
-    const ReadFinding& finding = loaded.report.findings[0];
-    EXPECT_EQ(finding.lineNumber, 3);
+    const Finding& finding = loaded.report.findings[0];
+    EXPECT_EQ(finding.line, 3);
     EXPECT_EQ(finding.reason,
               "definition second names handling identifier Sedan, which no "
               "vehicle has");
-    EXPECT_EQ(finding.line, "2, second, Second, boat, Sedan, a, b, normal, 0, 0, 0");
+    EXPECT_EQ(finding.text, "2, second, Second, boat, Sedan, a, b, normal, 0, 0, 0");
+    EXPECT_EQ(finding.fate, LineFate::KeptNotEditable);
 }
 
 TEST(DefinitionReader, TellsMissingUnreadableAndLoadedFilesApart) {

@@ -8,7 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     torqlet::ColourData colours;
-    torqlet::ReadReport report;
-    torqlet::ReadColourText(bytes, colours, size % 2 ? &report : nullptr);
+    torqlet::FindingList report;
+    torqlet::ReadColourText(bytes, colours,
+                            torqlet::FileFindings(size % 2 ? &report : nullptr, "fuzz"));
     return 0;
 }

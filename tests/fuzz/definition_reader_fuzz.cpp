@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     torqlet::ListSet set;
     torqlet::ReadHandlingText(kVehicles, set);
     torqlet::DefinitionLists lists;
-    torqlet::ReadReport report;
-    torqlet::ReadDefinitionText(bytes, lists, set.HandlingList, size % 2 ? &report : nullptr);
+    torqlet::FindingList report;
+    torqlet::ReadDefinitionText(bytes, lists, set.HandlingList,
+                                torqlet::FileFindings(size % 2 ? &report : nullptr, "fuzz"));
     return 0;
 }

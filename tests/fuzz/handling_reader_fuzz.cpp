@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     torqlet::ReadHandlingText(bytes, plain);
 
     torqlet::ListSet reported;
-    torqlet::ReadReport report;
-    torqlet::ReadHandlingText(bytes, reported, &report);
+    torqlet::FindingList report;
+    torqlet::ReadHandlingText(bytes, reported, torqlet::FileFindings(&report, "fuzz"));
     // The report only watches: it must not change what is read.
     if (plain.HandlingList.Size() != reported.HandlingList.Size() ||
         plain.BoatList.Size() != reported.BoatList.Size() ||

@@ -66,10 +66,10 @@ std::string DefinitionText() {
 }  // namespace
 
 ColoursDialogTest::ColoursDialogTest() {
-    ReadColourText(kColourFile, state.data.colours);
-    ReadHandlingText(HandlingText(), state.data.CurrentSet);
-    ReadDefinitionText(DefinitionText(), state.data.definitions,
-                       state.data.CurrentSet.HandlingList);
+    ReadColourText(kColourFile, state.session.colours);
+    ReadHandlingText(HandlingText(), state.session.CurrentSet);
+    ReadDefinitionText(DefinitionText(), state.session.definitions,
+                       state.session.CurrentSet.HandlingList);
     state.prompts = &prompts;
     state.CustomColours[5] = RGB(7, 8, 9);
 }
@@ -80,9 +80,9 @@ ColoursDialogTest::~ColoursDialogTest() {
 }
 
 void ColoursDialogTest::Open(const char* identifier) {
-    state.data.CurrentRecord = FindHandlingRecord(state.data.CurrentSet.HandlingList, identifier);
-    ASSERT_NE(state.data.CurrentRecord, nullptr) << identifier;
-    ASSERT_NE(state.data.CurrentRecord->pVehicleDef, nullptr) << identifier;
+    state.CurrentRecord = FindHandlingRecord(state.session.CurrentSet.HandlingList, identifier);
+    ASSERT_NE(state.CurrentRecord, nullptr) << identifier;
+    ASSERT_NE(state.CurrentRecord->pVehicleDef, nullptr) << identifier;
     dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_COLOURS), nullptr,
                                 ColoursDialogProc, reinterpret_cast<LPARAM>(&state));
     ASSERT_NE(dialog, nullptr);
@@ -128,7 +128,7 @@ void ColoursDialogTest::Click(int id) const {
 
 std::vector<std::pair<int, int>> ColoursDialogTest::Pairs(const char* name) const {
     std::vector<std::pair<int, int>> pairs;
-    const CarColourSet* set = FindColourSet(state.data.colours, name);
+    const CarColourSet* set = FindColourSet(state.session.colours, name);
     if (!set)
         return pairs;
     for (const ColourPair* pair = set->pFirstPair; pair; pair = pair->pNext) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/prompts_win.h"
+#include "prompts/prompts_win.h"
 
 namespace torqlet::testing {
 

@@ -142,11 +142,11 @@ class MainDialogTest : public ::testing::Test {
 TEST_F(MainDialogTest, StartsOnTheStoredDirectoryWithBackups) {
     Open();
     EXPECT_EQ(state.mainWindow, dialog);
-    EXPECT_EQ(state.data.paths.HandlingFile, game.File("data/handling.cfg"));
-    EXPECT_EQ(state.data.paths.HandlingBackup, game.File("data/handling.cfg.original"));
+    EXPECT_EQ(state.session.paths.HandlingFile, game.File("data/handling.cfg"));
+    EXPECT_EQ(state.session.paths.HandlingBackup, game.File("data/handling.cfg.original"));
     EXPECT_EQ(SendDlgItemMessageA(dialog, IDC_CAR_LIST, CB_GETCOUNT, 0, 0), 3);
-    ASSERT_NE(state.data.CurrentRecord, nullptr);
-    EXPECT_STREQ(state.data.CurrentRecord->Identifier, "admiral");
+    ASSERT_NE(state.CurrentRecord, nullptr);
+    EXPECT_STREQ(state.CurrentRecord->Identifier, "admiral");
     EXPECT_EQ(DataFiles(), FixtureWithBackups());
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(prompts.browseCount, 0);
@@ -163,8 +163,8 @@ TEST_F(MainDialogTest, EnterEscapeAndOtherCarListNotificationsChangeNothing) {
 
     EXPECT_TRUE(IsWindowVisible(dialog));
     EXPECT_EQ(Text(IDC_MASS), "777");
-    EXPECT_STREQ(state.data.CurrentRecord->Identifier, "admiral");
-    EXPECT_FLOAT_EQ(state.data.CurrentRecord->fMass, 1650.0f);  // nothing was read back
+    EXPECT_STREQ(state.CurrentRecord->Identifier, "admiral");
+    EXPECT_FLOAT_EQ(state.CurrentRecord->fMass, 1650.0f);  // nothing was read back
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(DataFiles(), FixtureWithBackups());
 }
@@ -174,9 +174,10 @@ TEST_F(MainDialogTest, SelectionChangeStoresTheShownVehicleFirst) {
     Type(IDC_MASS, "777");
     SendDlgItemMessageA(dialog, IDC_CAR_LIST, CB_SETCURSEL, 1, 0);
     Command(IDC_CAR_LIST, CBN_SELCHANGE);
-    EXPECT_STREQ(state.data.CurrentRecord->Identifier, "BLISTA");
+    EXPECT_STREQ(state.CurrentRecord->Identifier, "BLISTA");
     EXPECT_EQ(Text(IDC_MASS), "1900.00");
-    EXPECT_FLOAT_EQ(FindHandlingRecord(state.data.CurrentSet.HandlingList, "admiral")->fMass, 777);
+    EXPECT_FLOAT_EQ(FindHandlingRecord(state.session.CurrentSet.HandlingList, "admiral")->fMass,
+                    777);
 }
 
 TEST_F(MainDialogTest, SaveReadsBackAndWritesTheThreeFilesSilently) {
@@ -230,7 +231,7 @@ TEST_F(MainDialogTest, EveryFailedWriteGetsItsOwnMessageInSaveOrder) {
 
 TEST_F(MainDialogTest, NewGameDirectoryIsStoredForTheNextStartOnly) {
     Open();
-    const KeptPaths before = state.data.paths;
+    const KeptPaths before = state.session.paths;
     TempDir other;
     prompts.folderAnswers = {other.path()};
     Command(IDM_SET_GAME_DIRECTORY);
@@ -239,8 +240,8 @@ TEST_F(MainDialogTest, NewGameDirectoryIsStoredForTheNextStartOnly) {
     EXPECT_EQ(prompts.messages[0].caption, "Info");
     EXPECT_EQ(prompts.messages[0].icon, 0u);
     EXPECT_EQ(ReadGameDirSetting(), PaddedSetting(other.path() + "\\"));
-    EXPECT_EQ(state.data.paths.HandlingFile, before.HandlingFile);
-    EXPECT_EQ(state.data.paths.ColourFile, before.ColourFile);
+    EXPECT_EQ(state.session.paths.HandlingFile, before.HandlingFile);
+    EXPECT_EQ(state.session.paths.ColourFile, before.ColourFile);
 
     // Cancelled, or a folder whose name the code page could not hold: nothing stored, nothing said.
     prompts.folderAnswers = {"", other.path() + "\\????"};
@@ -257,7 +258,7 @@ TEST_F(MainDialogTest, FirstStartStoresTheChosenDirectoryWithOneSeparator) {
     Open();
     EXPECT_EQ(prompts.browseCount, 1);
     EXPECT_EQ(ReadGameDirSetting(), PaddedSetting(game.path() + "\\"));
-    EXPECT_EQ(state.data.paths.HandlingFile, game.File("data/handling.cfg"));
+    EXPECT_EQ(state.session.paths.HandlingFile, game.File("data/handling.cfg"));
     EXPECT_EQ(SendDlgItemMessageA(dialog, IDC_CAR_LIST, CB_GETCOUNT, 0, 0), 3);
 }
 
@@ -297,7 +298,7 @@ TEST_F(MainDialogTest, NoUsableSettingAndCancelledBrowserEndsWithoutTouchingFile
         EXPECT_EQ(cancelling.messages[0].text, "Can't run without Palmport directory");
         EXPECT_EQ(cancelling.messages[0].caption, "Error");
         EXPECT_EQ(cancelling.messages[0].icon, static_cast<UINT>(MB_ICONINFORMATION));
-        EXPECT_TRUE(fresh.data.paths.HandlingFile.empty());
+        EXPECT_TRUE(fresh.session.paths.HandlingFile.empty());
         EXPECT_EQ(DataFiles(), kFixture);  // no backup made, nothing rewritten
         EXPECT_EQ(ReadGameDirSetting(), value.empty() ? Setting{} : value);
     }
@@ -310,12 +311,12 @@ TEST_F(MainDialogTest, TickingIsBoatStoresThePanelAndRelabels) {
 
     SendDlgItemMessageA(dialog, IDC_FLAG_IS_BOAT, BM_CLICK, 0, 0);
     EXPECT_EQ(Text(IDC_LABEL_TRACTION_MULTIPLIER), "Bank Force Mult");
-    EXPECT_TRUE(state.data.CurrentRecord->nFlags & 0x80000);
-    EXPECT_FLOAT_EQ(state.data.CurrentRecord->fMass, 55.0f);
+    EXPECT_TRUE(state.CurrentRecord->nFlags & 0x80000);
+    EXPECT_FLOAT_EQ(state.CurrentRecord->fMass, 55.0f);
 
     SendDlgItemMessageA(dialog, IDC_FLAG_IS_BOAT, BM_CLICK, 0, 0);
     EXPECT_EQ(Text(IDC_LABEL_TRACTION_MULTIPLIER), "Traction Multiplier");
-    EXPECT_FALSE(state.data.CurrentRecord->nFlags & 0x80000);
+    EXPECT_FALSE(state.CurrentRecord->nFlags & 0x80000);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "gui/panel_fixture.h"
-#include "panel/editor_panel.h"
+#include "panel/editor_panel_win.h"
 #include "resources/resource_ids.h"
 
 namespace torqlet::testing {
@@ -12,8 +12,8 @@ namespace {
 TEST_F(PanelTest, FirstVehicleShownIsTheFirstByNameIgnoringCase) {
     Open();
     // BRAVO is the file's first line and sorts first byte for byte; alpha sorts first by the list.
-    ASSERT_NE(state.data.CurrentRecord, nullptr);
-    EXPECT_STREQ(state.data.CurrentRecord->Identifier, "alpha");
+    ASSERT_NE(state.CurrentRecord, nullptr);
+    EXPECT_STREQ(state.CurrentRecord->Identifier, "alpha");
     EXPECT_EQ(Selection(IDC_CAR_LIST), 0);
     EXPECT_EQ(ItemText(IDC_CAR_LIST, 0), "alpha");
     EXPECT_EQ(ItemText(IDC_CAR_LIST, 1), "BIKE");
@@ -26,7 +26,7 @@ TEST_F(PanelTest, FirstNameTwiceInTheFileShowsItsFirstRecord) {
     files.handling = HandlingLine("zed", "1") + HandlingLine("aaa", "100") +
                      HandlingLine("aaa", "200") + HandlingLine("AAB", "300");
     Open(files);
-    EXPECT_EQ(state.data.CurrentRecord, &Current("aaa"));
+    EXPECT_EQ(state.CurrentRecord, &Current("aaa"));
     EXPECT_EQ(Text(IDC_MASS), "100.00");
 }
 
@@ -52,7 +52,7 @@ TEST_F(PanelTest, FixedCombosHoldTheirItemsInValueOrder) {
         EXPECT_EQ(items, c.items) << "combo " << c.id;
     }
     std::vector<int> wheelItems;
-    for (const ObjectDef& object : state.data.definitions.ObjectDefList) {
+    for (const ObjectDef& object : state.session.definitions.ObjectDefList) {
         wheelItems.push_back(object.nWheelItem);
     }
     EXPECT_EQ(wheelItems, (std::vector<int>{0, 1, -1, 2}));  // lamp_post gets no item
@@ -65,7 +65,7 @@ TEST_F(PanelTest, SelectingAnotherVehicleStoresTheShownOneFirst) {
     Choose("BRAVO");
     EXPECT_EQ(Current("alpha").fMass, 1234.5f);
     EXPECT_EQ(Current("alpha").pVehicleDef->VehicleClass, "big");
-    EXPECT_EQ(state.data.CurrentRecord, &Current("BRAVO"));
+    EXPECT_EQ(state.CurrentRecord, &Current("BRAVO"));
     EXPECT_EQ(Text(IDC_MASS), "1200.00");
     Choose("alpha");
     EXPECT_EQ(Text(IDC_MASS), "1234.50");
@@ -76,7 +76,7 @@ TEST_F(PanelTest, EitherOfTwoEqualNamesShowsTheFirstRecord) {
     HandlingRecord& first = Current("DUP");
     for (int occurrence : {1, 0}) {
         Choose("DUP", occurrence);
-        EXPECT_EQ(state.data.CurrentRecord, &first);
+        EXPECT_EQ(state.CurrentRecord, &first);
         EXPECT_EQ(Text(IDC_MASS), "100.00");
     }
     EXPECT_EQ(first.pNext->fMass, 200.0f);  // the second is never shown, so never changed
@@ -134,13 +134,13 @@ TEST_F(PanelTest, WithoutVehiclesNothingIsShownStoredOrReverted) {
     PanelFiles files = FixtureFiles();
     files.handling.clear();
     Open(files);
-    EXPECT_EQ(state.data.CurrentRecord, nullptr);
+    EXPECT_EQ(state.CurrentRecord, nullptr);
     EXPECT_EQ(ItemCount(IDC_CAR_LIST), 0);
     Type(IDC_MASS, "5");
     ReadBackRecord(state);
     ShowRecord(state);
     SelectVehicle(state);
-    EXPECT_EQ(state.data.CurrentRecord, nullptr);
+    EXPECT_EQ(state.CurrentRecord, nullptr);
     EXPECT_EQ(Text(IDC_MASS), "5");
 
     RevertRecord(state);

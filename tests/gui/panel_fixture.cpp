@@ -3,7 +3,7 @@
 #include "colours/colour_reader.h"
 #include "definitions/definition_reader.h"
 #include "handling/handling_reader.h"
-#include "panel/editor_panel.h"
+#include "panel/editor_panel_win.h"
 #include "resources/resource_ids.h"
 
 namespace torqlet::testing {
@@ -77,11 +77,11 @@ PanelFiles FixtureFiles() {
 }
 
 void PanelTest::Open(const PanelFiles& files) {
-    ReadColourText(files.colours, state.data.colours);
-    ReadHandlingText(files.handling, state.data.CurrentSet);
-    ReadHandlingText(files.backup, state.data.BackupSet);
-    ReadDefinitionText(files.definitions, state.data.definitions,
-                       state.data.CurrentSet.HandlingList);
+    ReadColourText(files.colours, state.session.colours);
+    ReadHandlingText(files.handling, state.session.CurrentSet);
+    ReadHandlingText(files.backup, state.session.BackupSet);
+    ReadDefinitionText(files.definitions, state.session.definitions,
+                       state.session.CurrentSet.HandlingList);
     state.instance = GetModuleHandleW(nullptr);
     state.prompts = &prompts;
     dialog = CreateDialogParamW(state.instance, MAKEINTRESOURCEW(IDD_MAIN), nullptr,
@@ -153,13 +153,13 @@ void PanelTest::Choose(std::string_view name, int occurrence) {
 }
 
 HandlingRecord& PanelTest::Current(const char* identifier) {
-    HandlingRecord* record = FindHandlingRecord(state.data.CurrentSet.HandlingList, identifier);
+    HandlingRecord* record = FindHandlingRecord(state.session.CurrentSet.HandlingList, identifier);
     EXPECT_NE(record, nullptr) << identifier;
     return *record;
 }
 
 HandlingRecord& PanelTest::Backup(const char* identifier) {
-    HandlingRecord* record = FindHandlingRecord(state.data.BackupSet.HandlingList, identifier);
+    HandlingRecord* record = FindHandlingRecord(state.session.BackupSet.HandlingList, identifier);
     EXPECT_NE(record, nullptr) << identifier;
     return *record;
 }

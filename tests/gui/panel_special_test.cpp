@@ -2,7 +2,7 @@
 #include <string>
 
 #include "gui/panel_fixture.h"
-#include "panel/editor_panel.h"
+#include "panel/editor_panel_win.h"
 #include "resources/resource_ids.h"
 
 namespace torqlet::testing {

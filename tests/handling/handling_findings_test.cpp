@@ -40,24 +40,26 @@ TEST(HandlingFindings, EachDroppedLineGetsItsNumberReasonAndText) {
          "flying line: identifier longer than 14 characters"},
     };
     for (const Case& c : cases) {
-        ReadReport report;
+        FindingList report;
         ReadText("; comment\n\n" + c.line, &report);
         ASSERT_EQ(report.findings.size(), 1u) << c.line;
-        EXPECT_EQ(report.findings[0].lineNumber, 3);
+        EXPECT_EQ(report.findings[0].line, 3);
         EXPECT_EQ(report.findings[0].reason, c.reason);
-        EXPECT_EQ(report.findings[0].line, WithoutLineEnd(c.line));
+        EXPECT_EQ(report.findings[0].text, WithoutLineEnd(c.line));
+        EXPECT_EQ(report.findings[0].file, "handling.cfg");
+        EXPECT_EQ(report.findings[0].fate, LineFate::Removed);
     }
 }
 
 TEST(HandlingFindings, ALineEndsAtAZeroByteAsTheReaderSeesIt) {
-    ReadReport report;
+    FindingList report;
     ReadText(std::string("AB\0CD 1 2\n", 10), &report);
     ASSERT_EQ(report.findings.size(), 1u);
     EXPECT_EQ(report.findings[0].reason, "33 fields needed, 1 found");
 }
 
 TEST(HandlingFindings, BlankLinesCommentsAndGoodLinesAreNotTold) {
-    ReadReport report;
+    FindingList report;
     ReadText("\n  \t \r\n; any ; text\n" + VehicleLine() +
                  "!BLISTA 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15\n",
              &report);
@@ -65,30 +67,34 @@ TEST(HandlingFindings, BlankLinesCommentsAndGoodLinesAreNotTold) {
 }
 
 TEST(HandlingFindings, OrphanSpecialLinesAndDuplicateVehicles) {
-    ReadReport report;
+    FindingList report;
     ListSet set = ReadText("%EARLY 1 2 3 4 5 6 7 8 9 10 11 12 13 14\n" + VehicleLine({}, "EARLY") +
                                VehicleLine({}, "EARLY"),
                            &report);
     EXPECT_EQ(set.HandlingList.Size(), 2u);
     ASSERT_EQ(report.findings.size(), 2u);
-    EXPECT_EQ(report.findings[0].lineNumber, 1);
+    EXPECT_EQ(report.findings[0].line, 1);
     EXPECT_EQ(report.findings[0].reason,
               "boat line for EARLY comes before its vehicle line or EARLY has no vehicle line");
-    EXPECT_EQ(report.findings[1].lineNumber, 3);
+    EXPECT_EQ(report.findings[1].line, 3);
     EXPECT_EQ(report.findings[1].reason,
               "duplicate vehicle EARLY: this line can never be shown in the editor");
+    // Both lines are written back by a save; only the editor cannot reach them.
+    for (const Finding& finding : report.findings) {
+        EXPECT_EQ(finding.fate, LineFate::KeptNotEditable);
+    }
 }
 
 TEST(HandlingFindings, TheRestOfALongLineIsTold) {
     std::string longLine = WithoutLineEnd(VehicleLine());
     longLine.append(1100 - longLine.size(), 'x');
-    ReadReport report;
+    FindingList report;
     ListSet set = ReadText(longLine + "\n", &report);
     EXPECT_EQ(set.HandlingList.Size(), 1u);  // the first piece holds a whole vehicle line
     ASSERT_EQ(report.findings.size(), 1u);
-    EXPECT_EQ(report.findings[0].lineNumber, 1);
+    EXPECT_EQ(report.findings[0].line, 1);
     EXPECT_EQ(report.findings[0].reason, "line longer than 1022 characters: read in pieces");
-    EXPECT_EQ(report.findings[0].line, std::string(78, 'x'));
+    EXPECT_EQ(report.findings[0].text, std::string(78, 'x'));
 }
 
 }  // namespace

@@ -35,9 +35,9 @@ inline std::string VehicleLine(std::initializer_list<std::pair<int, std::string>
     return line + "\n";
 }
 
-inline ListSet ReadText(const std::string& text, ReadReport* report = nullptr) {
+inline ListSet ReadText(const std::string& text, FindingSink* sink = nullptr) {
     ListSet set;
-    ReadHandlingText(text, set, report);
+    ReadHandlingText(text, set, FileFindings(sink, "handling.cfg"));
     return set;
 }
 

@@ -3,11 +3,11 @@
 #include <iterator>
 #include <string>
 
-#include "panel/control_map.h"
-#include "panel/control_text.h"
-#include "panel/definition_fields.h"
-#include "panel/editor_panel.h"
-#include "panel/special_data_panel.h"
+#include "panel/control_map_win.h"
+#include "panel/control_text_win.h"
+#include "panel/definition_fields_win.h"
+#include "panel/editor_panel_win.h"
+#include "panel/special_data_panel_win.h"
 #include "resources/resource_ids.h"
 
 namespace torqlet {
@@ -26,10 +26,10 @@ void LookUpSpecialSlots(AppState& state) {
 // records with that name the first is the one that can be shown.
 void FillCarList(AppState& state) {
     ClearCombo(state.mainWindow, IDC_CAR_LIST);
-    const VehicleList& vehicles = state.data.CurrentSet.HandlingList;
+    const VehicleList& vehicles = state.session.CurrentSet.HandlingList;
     for (HandlingRecord& record : vehicles) {
         if (AddComboItem(state.mainWindow, IDC_CAR_LIST, record.Identifier) == 0) {
-            state.data.CurrentRecord = FindHandlingRecord(vehicles, record.Identifier);
+            state.CurrentRecord = FindHandlingRecord(vehicles, record.Identifier);
         }
     }
 }
@@ -99,21 +99,22 @@ void InitEditorPanel(AppState& state) {
 void SelectVehicle(AppState& state) {
     ReadBackRecord(state);
     const std::string name = SelectedCarName(state.mainWindow);
-    HandlingRecord* chosen = FindHandlingRecord(state.data.CurrentSet.HandlingList, name.c_str());
+    HandlingRecord* chosen =
+        FindHandlingRecord(state.session.CurrentSet.HandlingList, name.c_str());
     if (!chosen)
         return;
-    state.data.CurrentRecord = chosen;
+    state.CurrentRecord = chosen;
     ShowRecord(state);
 }
 
 void RevertRecord(AppState& state) {
-    HandlingRecord* current = state.data.CurrentRecord;
+    HandlingRecord* current = state.CurrentRecord;
     if (!current) {
         SayCantRevert(state, "Select a car first");
         return;
     }
     const HandlingRecord* backup =
-        FindHandlingRecord(state.data.BackupSet.HandlingList, current->Identifier);
+        FindHandlingRecord(state.session.BackupSet.HandlingList, current->Identifier);
     if (!backup) {
         SayCantRevert(state, "Can't find current car in original car list");
         return;

@@ -1,4 +1,4 @@
-#include "app/editor_data.h"
+#include "game/game_session.h"
 
 #include "colours/colour_reader.h"
 #include "colours/colour_writer.h"
@@ -9,24 +9,26 @@
 
 namespace torqlet {
 
-void LoadGameData(EditorData& data, std::string_view gameDir, LoadReports* reports) {
+void LoadGameData(GameSession& data, std::string_view gameDir, FindingSink* findings) {
     data.paths = PrepareGameFiles(gameDir);
-    ReadGameFiles(data, reports);
+    ReadGameFiles(data, findings);
 }
 
-void ReadGameFiles(EditorData& data, LoadReports* reports) {
-    data.colourFileState =
-        ReadColourFile(data.paths.ColourFile, data.colours, reports ? &reports->colours : nullptr);
-    data.handlingFileState = ReadHandlingFile(data.paths.HandlingFile, data.CurrentSet,
-                                              reports ? &reports->handling : nullptr);
-    data.handlingBackupState = ReadHandlingFile(data.paths.HandlingBackup, data.BackupSet,
-                                                reports ? &reports->handlingBackup : nullptr);
+void ReadGameData(GameSession& data, std::string_view gameDir, FindingSink* findings) {
+    data.paths = GameFilePaths(gameDir);
+    ReadGameFiles(data, findings);
+}
+
+void ReadGameFiles(GameSession& data, FindingSink* findings) {
+    data.colourFileState = ReadColourFile(data.paths.ColourFile, data.colours, findings);
+    data.handlingFileState = ReadHandlingFile(data.paths.HandlingFile, data.CurrentSet, findings);
+    data.handlingBackupState =
+        ReadHandlingFile(data.paths.HandlingBackup, data.BackupSet, findings);
     data.definitionFileState = ReadVehicleDefinitions(data.paths.DefinitionFile, data.definitions,
-                                                      data.CurrentSet.HandlingList,
-                                                      reports ? &reports->definitions : nullptr);
+                                                      data.CurrentSet.HandlingList, findings);
 }
 
-std::vector<std::string> SaveGameData(const EditorData& data) {
+std::vector<std::string> SaveGameData(const GameSession& data) {
     std::vector<std::string> failures;
     const WriteResult results[] = {
         WriteHandlingFile(data.paths.HandlingFile, data.CurrentSet, data.handlingFileState),

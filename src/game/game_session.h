@@ -4,23 +4,23 @@
 #include <string_view>
 #include <vector>
 
-#include "app/paths.h"
 #include "base/file_io.h"
-#include "base/read_report.h"
+#include "base/findings.h"
 #include "colours/colour_model.h"
 #include "definitions/vehicle_def.h"
+#include "game/game_paths.h"
 #include "handling/handling_record.h"
 
 namespace torqlet {
 
-// Everything the editor loads at start-up and saves: the files' models and how each file fared.
-struct EditorData {
+// One game directory as the editor and torqlet-cli hold it from start-up to the end of the run:
+// the kept paths, the files' models and how each file fared when it was read.
+struct GameSession {
     KeptPaths paths;
     ColourData colours;
     ListSet CurrentSet;
     ListSet BackupSet;
     DefinitionLists definitions;
-    HandlingRecord* CurrentRecord = nullptr;
 
     FileState colourFileState = FileState::Missing;
     FileState handlingFileState = FileState::Missing;
@@ -28,23 +28,20 @@ struct EditorData {
     FileState handlingBackupState = FileState::Missing;
 };
 
-// Optional findings of each reader, for torqlet-cli check.
-struct LoadReports {
-    ReadReport colours;
-    ReadReport handling;
-    ReadReport handlingBackup;
-    ReadReport definitions;
-};
-
 // Start-up after the game directory is known: backups and kept paths, then ReadGameFiles.
-void LoadGameData(EditorData& data, std::string_view gameDir, LoadReports* reports = nullptr);
+void LoadGameData(GameSession& data, std::string_view gameDir, FindingSink* findings = nullptr);
+
+// The same as LoadGameData but touching nothing on disk: no backups, no attribute changes, so that
+// torqlet-cli can check and show a directory without changing it.
+void ReadGameData(GameSession& data, std::string_view gameDir, FindingSink* findings = nullptr);
 
 // Reads the files of data.paths in the editor's order: the colour file, the handling file and
-// its backup, then the vehicle definitions, which link to the handling records by name.
-void ReadGameFiles(EditorData& data, LoadReports* reports = nullptr);
+// its backup, then the vehicle definitions, which link to the handling records by name. Every
+// reader tells the sink, when one is given, what it found.
+void ReadGameFiles(GameSession& data, FindingSink* findings = nullptr);
 
 // Save: the handling file, the vehicle definitions and the colour file, in this order, each
 // whatever happened to the one before. Returns the failures' messages, in that order.
-std::vector<std::string> SaveGameData(const EditorData& data);
+std::vector<std::string> SaveGameData(const GameSession& data);
 
 }  // namespace torqlet

@@ -1,4 +1,4 @@
-#include "app/paths.h"
+#include "game/game_paths.h"
 
 #include <gtest/gtest.h>
 

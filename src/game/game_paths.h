@@ -14,6 +14,9 @@ std::string JoinPath(std::initializer_list<std::string_view> inputs);
 // turned into "/" elsewhere.
 std::string NativePath(std::string_view joinedPath);
 
+// True if the game directory names an existing folder.
+bool IsGameDirectory(std::string_view gameDir);
+
 // The four paths kept from start-up to the end of the run.
 struct KeptPaths {
     std::string HandlingFile;

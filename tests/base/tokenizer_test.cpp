@@ -1,4 +1,4 @@
-#include "handling/tokenizer.h"
+#include "base/tokenizer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,25 +1,10 @@
-#include "cli/game_files.h"
+#include "cli/command_args.h"
 
-#include <filesystem>
 #include <ostream>
-#include <system_error>
 
 #include "cli/cli.h"
 
 namespace torqlet {
-
-bool IsGameDirectory(const std::string& gameDir) {
-    if (gameDir.empty())
-        return false;
-    std::error_code error;
-    return std::filesystem::is_directory(std::filesystem::path(NativePath(gameDir)), error);
-}
-
-FileState ReadGameData(EditorData& data, const std::string& gameDir, LoadReports* reports) {
-    data.paths = GameFilePaths(gameDir);
-    ReadGameFiles(data, reports);
-    return data.handlingBackupState;
-}
 
 bool CheckOperands(const char* command, const std::vector<std::string>& args, std::size_t required,
                    std::size_t optional, std::ostream& err) {

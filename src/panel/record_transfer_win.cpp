@@ -1,10 +1,10 @@
 // ShowRecord and ReadBackRecord: CurrentRecord and its VehicleDef to the controls and back.
 #include "colours/colour_model.h"
-#include "panel/control_map.h"
-#include "panel/control_text.h"
-#include "panel/definition_fields.h"
-#include "panel/editor_panel.h"
-#include "panel/special_data_panel.h"
+#include "panel/control_map_win.h"
+#include "panel/control_text_win.h"
+#include "panel/definition_fields_win.h"
+#include "panel/editor_panel_win.h"
+#include "panel/special_data_panel_win.h"
 #include "resources/resource_ids.h"
 
 namespace torqlet {
@@ -88,7 +88,7 @@ void ShowColoursCommand(AppState& state) {
     HMENU menu = GetMenu(state.mainWindow);
     if (!menu)
         return;
-    const bool hasColours = HasColourSet(state.data.colours, state.data.CurrentRecord->pVehicleDef);
+    const bool hasColours = HasColourSet(state.session.colours, state.CurrentRecord->pVehicleDef);
     EnableMenuItem(menu, IDM_COLOURS, MF_BYCOMMAND | (hasColours ? MF_ENABLED : MF_GRAYED));
     DrawMenuBar(state.mainWindow);
 }
@@ -96,7 +96,7 @@ void ShowColoursCommand(AppState& state) {
 }  // namespace
 
 void ShowRecord(AppState& state) {
-    HandlingRecord* record = state.data.CurrentRecord;
+    HandlingRecord* record = state.CurrentRecord;
     if (!record)
         return;
     HWND dialog = state.mainWindow;
@@ -114,7 +114,7 @@ void ShowRecord(AppState& state) {
 void ReadBackRecord(AppState& state) {
     HWND dialog = state.mainWindow;
     const int classItem = SelectedComboItem(dialog, IDC_CLASS);
-    HandlingRecord* record = state.data.CurrentRecord;
+    HandlingRecord* record = state.CurrentRecord;
     if (!record)
         return;
     ReadEditFields(dialog, *record);

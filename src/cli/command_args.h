@@ -4,18 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_data.h"
-
 namespace torqlet {
-
-// True if the game directory names an existing folder.
-bool IsGameDirectory(const std::string& gameDir);
-
-// Reads the colour file, the handling file and its backup, and the vehicle definitions in the
-// editor's order, as the editor's start-up does, but touches nothing on disk: no backups, no
-// attribute changes. The handling backup goes into BackupSet; returns how its reading fared.
-FileState ReadGameData(EditorData& data, const std::string& gameDir,
-                       LoadReports* reports = nullptr);
 
 // Checks the arguments of a command that takes `required` to `required + optional` operands and
 // no options. On a mismatch writes the usage error and returns false.

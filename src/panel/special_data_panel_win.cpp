@@ -1,8 +1,8 @@
-#include "panel/special_data_panel.h"
+#include "panel/special_data_panel_win.h"
 
 #include "handling/handling_flags.h"
-#include "panel/control_text.h"
-#include "panel/editor_panel.h"
+#include "panel/control_text_win.h"
+#include "panel/editor_panel_win.h"
 #include "resources/resource_ids.h"
 
 namespace torqlet {
@@ -76,18 +76,18 @@ int SpecialEditId(int slot) {
 }
 
 void RelabelBoatFields(AppState& state) {
-    if (!state.data.CurrentRecord)
+    if (!state.CurrentRecord)
         return;
-    const bool isBoat = (state.data.CurrentRecord->nFlags & kFlagIsBoat) != 0;
+    const bool isBoat = (state.CurrentRecord->nFlags & kFlagIsBoat) != 0;
     for (const BoatWording& label : kBoatWording) {
         SetDlgItemTextA(state.mainWindow, label.labelId, isBoat ? label.boatText : label.carText);
     }
 }
 
 void ShowSpecialData(AppState& state) {
-    if (!state.data.CurrentRecord)
+    if (!state.CurrentRecord)
         return;
-    const ShownSpecialData shown = ChooseSpecialData(*state.data.CurrentRecord);
+    const ShownSpecialData shown = ChooseSpecialData(*state.CurrentRecord);
     SetDlgItemTextA(state.mainWindow, IDC_SPECIAL_GROUP,
                     shown.data ? shown.labels->caption : "Unused");
     for (int slot = 0; slot < kSpecialSlotCount; ++slot) {
@@ -105,9 +105,9 @@ void ShowSpecialData(AppState& state) {
 }
 
 void ReadSpecialData(AppState& state) {
-    if (!state.data.CurrentRecord)
+    if (!state.CurrentRecord)
         return;
-    const ShownSpecialData shown = ChooseSpecialData(*state.data.CurrentRecord);
+    const ShownSpecialData shown = ChooseSpecialData(*state.CurrentRecord);
     if (!shown.data)
         return;
     // Unused slots hold an empty edit and so store 0.

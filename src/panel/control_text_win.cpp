@@ -1,4 +1,4 @@
-#include "panel/control_text.h"
+#include "panel/control_text_win.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "panel/definition_fields.h"
+#include "panel/definition_fields_win.h"
 
 #include <string>
 
-#include "panel/control_map.h"
-#include "panel/control_text.h"
+#include "panel/control_map_win.h"
+#include "panel/control_text_win.h"
 #include "resources/resource_ids.h"
 
 namespace torqlet {
@@ -46,7 +46,7 @@ void ShowNothing(HWND dialog) {
 
 void FillWheelTypes(AppState& state) {
     ClearCombo(state.mainWindow, IDC_WHEEL_TYPE);
-    for (ObjectDef& object : state.data.definitions.ObjectDefList) {
+    for (ObjectDef& object : state.session.definitions.ObjectDefList) {
         if (IsWheelEntry(object)) {
             object.nWheelItem =
                 AddComboItem(state.mainWindow, IDC_WHEEL_TYPE, object.ModelName.c_str());
@@ -56,7 +56,7 @@ void FillWheelTypes(AppState& state) {
 
 void ShowDefinitionFields(AppState& state) {
     HWND dialog = state.mainWindow;
-    const VehicleDef* definition = state.data.CurrentRecord->pVehicleDef;
+    const VehicleDef* definition = state.CurrentRecord->pVehicleDef;
     if (!definition) {
         ShowNothing(dialog);
         return;
@@ -73,7 +73,8 @@ void ShowDefinitionFields(AppState& state) {
     EnableWindow(GetDlgItem(dialog, IDC_WHEEL_TYPE), isCar);
     if (isCar) {
         // An id that no wheel entry has shows no item, so reading back keeps it.
-        const ObjectDef* wheel = FindWheelById(state.data.definitions, definition->nWheelModelId);
+        const ObjectDef* wheel =
+            FindWheelById(state.session.definitions, definition->nWheelModelId);
         SelectComboItem(dialog, IDC_WHEEL_TYPE, wheel ? wheel->nWheelItem : -1);
     }
 
@@ -84,13 +85,13 @@ void ShowDefinitionFields(AppState& state) {
 
 void ReadDefinitionFields(AppState& state, int classItem) {
     HWND dialog = state.mainWindow;
-    VehicleDef* definition = state.data.CurrentRecord->pVehicleDef;
+    VehicleDef* definition = state.CurrentRecord->pVehicleDef;
     if (!definition)
         return;
     if (definition->nVehicleType == kVehicleCar) {
         const int wheelItem = SelectedComboItem(dialog, IDC_WHEEL_TYPE);
         if (wheelItem >= 0) {
-            if (const ObjectDef* wheel = FindWheelByItem(state.data.definitions, wheelItem)) {
+            if (const ObjectDef* wheel = FindWheelByItem(state.session.definitions, wheelItem)) {
                 definition->nWheelModelId = wheel->nModelId;
             }
         }

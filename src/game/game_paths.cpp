@@ -1,6 +1,8 @@
-#include "app/paths.h"
+#include "game/game_paths.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "base/platform_files.h"
 
@@ -51,6 +53,13 @@ std::string NativePath(std::string_view joinedPath) {
     std::replace(path.begin(), path.end(), '\\', '/');
 #endif
     return path;
+}
+
+bool IsGameDirectory(std::string_view gameDir) {
+    if (gameDir.empty())
+        return false;
+    std::error_code error;
+    return std::filesystem::is_directory(std::filesystem::path(NativePath(gameDir)), error);
 }
 
 KeptPaths GameFilePaths(std::string_view gameDir) {

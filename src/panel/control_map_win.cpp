@@ -1,4 +1,4 @@
-#include "panel/control_map.h"
+#include "panel/control_map_win.h"
 
 #include "handling/handling_flags.h"
 #include "resources/resource_ids.h"

@@ -1,4 +1,4 @@
-#include "app/prompts_win.h"
+#include "prompts/prompts_win.h"
 
 #include <commdlg.h>
 #include <shlobj.h>

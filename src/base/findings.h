@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace torqlet {
+
+// What the next save does with a line that a reader told of.
+enum class LineFate {
+    Removed,          // the save drops the line, or what it holds, for good
+    KeptNotEditable,  // the save writes it back, but the editor can never show or edit it
+};
+
+// One thing a reader met that the next save would lose or that can never be edited.
+struct Finding {
+    std::string file;    // the path the reader was given, or the name a text was read under
+    int line = 0;        // 1-based; 0 when the finding is not about one line
+    std::string reason;  // in a modder's words: "column P: expected F, R or 4"
+    std::string text;    // the line itself, without its line end
+    LineFate fate = LineFate::Removed;
+};
+
+// Where the three readers send what they find.
+class FindingSink {
+  public:
+    virtual ~FindingSink() = default;
+    virtual void Add(Finding finding) = 0;
+};
+
+// A sink that keeps every finding in the order it was told.
+class FindingList final : public FindingSink {
+  public:
+    void Add(Finding finding) override { findings.push_back(std::move(finding)); }
+
+    std::vector<Finding> findings;
+};
+
+// What a reader holds while it reads one file: the sink, if anybody asked, and the file's name.
+// Without a sink every call does nothing, so that the editor's start-up pays nothing for it.
+class FileFindings {
+  public:
+    FileFindings() = default;
+    FileFindings(FindingSink* sink, std::string file) : sink_(sink), file_(std::move(file)) {}
+
+    bool Wanted() const { return sink_ != nullptr; }
+
+    void Add(int line, std::string reason, std::string_view text, LineFate fate) const {
+        if (sink_)
+            sink_->Add({file_, line, std::move(reason), std::string(text), fate});
+    }
+    void Removed(int line, std::string reason, std::string_view text) const {
+        Add(line, std::move(reason), text, LineFate::Removed);
+    }
+    void KeptNotEditable(int line, std::string reason, std::string_view text) const {
+        Add(line, std::move(reason), text, LineFate::KeptNotEditable);
+    }
+
+  private:
+    FindingSink* sink_ = nullptr;
+    std::string file_;
+};
+
+}  // namespace torqlet
