@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/file_io.h"
 #include "colours/colour_reader.h"
 #include "colours/colour_writer.h"
 
@@ -79,7 +80,7 @@ void BM_WriteColourFile(benchmark::State& state) {
     const std::string path = BenchPath("torqlet_bench_carcols_write.dat");
     const auto size = static_cast<std::int64_t>(ColourFileText(data).size());
     for (auto _ : state) {
-        if (!WriteColourFile(path, data, FileState::Loaded).ok) {
+        if (WriteFileAtomically(path, ColourFileText(data)) != WriteFailure::None) {
             state.SkipWithError("cannot write the colour file");
             break;
         }

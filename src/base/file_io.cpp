@@ -67,23 +67,6 @@ WriteFailure WriteFileAtomically(const std::string& dataPath, std::string_view b
     return WriteFailure::None;
 }
 
-WriteResult WriteDataFile(const std::string& path, FileState stateAtStartup,
-                          const DataFileMessages& messages,
-                          const std::function<std::string()>& makeText) {
-    if (stateAtStartup == FileState::Unreadable) {
-        return {false, messages.notReadAtStartup};
-    }
-    switch (WriteFileAtomically(path, makeText())) {
-        case WriteFailure::None:
-            return {};
-        case WriteFailure::CannotOpen:
-            return {false, messages.cannotOpen};
-        case WriteFailure::CannotWrite:
-            break;
-    }
-    return {false, messages.cannotWrite};
-}
-
 void InjectWriteFailureForTesting(bool fail) {
     injectWriteFailure = fail;
 }

@@ -67,14 +67,4 @@ std::string ColourFileText(const ColourData& data) {
     return out;
 }
 
-WriteResult WriteColourFile(const std::string& path, const ColourData& data,
-                            FileState stateAtStartup) {
-    static constexpr DataFileMessages kMessages{
-        "Unable to open colour file for writing",
-        "Unable to write colour file",
-        "Colour file could not be read at start-up; it was not saved",
-    };
-    return WriteDataFile(path, stateAtStartup, kMessages, [&] { return ColourFileText(data); });
-}
-
 }  // namespace torqlet

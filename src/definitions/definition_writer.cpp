@@ -114,15 +114,4 @@ std::string DefinitionFileText(const DefinitionLists& lists) {
     return out;
 }
 
-WriteResult WriteVehicleDefinitions(const std::string& path, const DefinitionLists& lists,
-                                    FileState stateAtStartup) {
-    static constexpr DataFileMessages kMessages{
-        "Unable to open vehicle definition file for writing",
-        "Unable to write vehicle definition file",
-        "Vehicle definition file could not be read at start-up; it was not saved",
-    };
-    return WriteDataFile(path, stateAtStartup, kMessages,
-                         [&] { return DefinitionFileText(lists); });
-}
-
 }  // namespace torqlet

@@ -41,7 +41,7 @@ void ReadGameData(GameSession& data, std::string_view gameDir, FindingSink* find
 void ReadGameFiles(GameSession& data, FindingSink* findings = nullptr);
 
 // Save: the handling file, the vehicle definitions and the colour file, in this order, each
-// whatever happened to the one before. Returns the failures' messages, in that order.
+// whatever happened to the one before (SaveDataFile). Returns the failures' messages, in order.
 std::vector<std::string> SaveGameData(const GameSession& data);
 
 }  // namespace torqlet

@@ -204,14 +204,4 @@ std::string HandlingFileText(const ListSet& set) {
     return out;
 }
 
-WriteResult WriteHandlingFile(const std::string& path, const ListSet& set,
-                              FileState stateAtStartup) {
-    static constexpr DataFileMessages kMessages{
-        "Unable to open handling file for writing",
-        "Unable to write handling file",
-        "Handling file could not be read at start-up; it was not saved",
-    };
-    return WriteDataFile(path, stateAtStartup, kMessages, [&] { return HandlingFileText(set); });
-}
-
 }  // namespace torqlet

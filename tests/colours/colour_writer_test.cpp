@@ -100,36 +100,5 @@ TEST(ColourWriter, VeryLongVehicleLineSurvivesReadWriteRead) {
     EXPECT_EQ(ColourFileText(again), written);
 }
 
-TEST(ColourWriter, WritesTheFileAndReportsFailuresLeavingItUntouched) {
-    TempDir dir;
-    const std::string old = "col\n1,2,3 0 old\nend\n";
-    const std::string path = dir.Write("data/carcols.dat", old);
-    ColourData data = Read("col\n9,9,9 0 new\t\tname\nend\ncar\nsedan, 0,0\n");
-
-    InjectWriteFailureForTesting(true);
-    WriteResult result = WriteColourFile(path, data, FileState::Loaded);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, "Unable to write colour file");
-    EXPECT_EQ(ReadBytes(path), old);
-
-    result = WriteColourFile(path, data, FileState::Unreadable);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, "Colour file could not be read at start-up; it was not saved");
-    EXPECT_EQ(ReadBytes(path), old);
-
-    result = WriteColourFile(dir.File("missing/carcols.dat"), data, FileState::Missing);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, "Unable to open colour file for writing");
-
-    result = WriteColourFile(path, data, FileState::Loaded);
-    EXPECT_TRUE(result.ok) << result.message;
-    EXPECT_EQ(ReadBytes(path), ColourFileText(data));
-
-    // A file that was missing at start-up is created.
-    const std::string created = dir.File("data/new.dat");
-    EXPECT_TRUE(WriteColourFile(created, data, FileState::Missing).ok);
-    EXPECT_EQ(ReadBytes(created), ColourFileText(data));
-}
-
 }  // namespace
 }  // namespace torqlet

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/file_io.h"
 #include "definitions/definition_reader.h"
 #include "definitions/vehicle_type_words.h"
 #include "support/temp_dir.h"
@@ -119,9 +120,8 @@ TEST(DefinitionWriter, SaveAfterLoadKeepsTheFileAndASecondSaveWritesTheSameBytes
     for (int save = 0; save < 2; ++save) {
         DefinitionLists lists;
         VehicleList vehicles;
-        const FileState state = ReadVehicleDefinitions(path, lists, vehicles);
-        const WriteResult result = WriteVehicleDefinitions(path, lists, state);
-        EXPECT_TRUE(result.ok) << result.message;
+        ASSERT_EQ(ReadVehicleDefinitions(path, lists, vehicles), FileState::Loaded);
+        ASSERT_EQ(WriteFileAtomically(path, DefinitionFileText(lists)), WriteFailure::None);
         EXPECT_EQ(testing::ReadBytes(path), file) << "save " << save;
     }
 }
@@ -139,47 +139,6 @@ TEST(DefinitionWriter, LongLineStaysShortEnoughToBeReadBack) {
     ReadDefinitionText(written, again, vehicles);
     ASSERT_EQ(again.VehicleDefList.Size(), 1u);
     EXPECT_EQ(again.VehicleDefList.First()->ModelName, longName);
-}
-
-TEST(DefinitionWriter, MissingFileIsCreatedEvenWhenEmpty) {
-    testing::TempDir dir;
-    const std::string path = dir.File("default.ide");
-    DefinitionLists lists;
-    VehicleList vehicles;
-    ASSERT_EQ(ReadVehicleDefinitions(path, lists, vehicles), FileState::Missing);
-    EXPECT_TRUE(WriteVehicleDefinitions(path, lists, FileState::Missing).ok);
-    DefinitionLists again;
-    EXPECT_EQ(ReadVehicleDefinitions(path, again, vehicles), FileState::Loaded);
-    EXPECT_EQ(testing::ReadBytes(path), "");
-}
-
-TEST(DefinitionWriter, FailuresLeaveTheOldFileAndSaySo) {
-    testing::TempDir dir;
-    const std::string old = "# old\r\ncars\r\nend\r\n";
-    const std::string path = dir.Write("default.ide", old);
-    DefinitionLists lists;
-    lists.IdeLineList.Append({"# new"});
-
-    InjectWriteFailureForTesting(true);
-    WriteResult result = WriteVehicleDefinitions(path, lists, FileState::Loaded);
-    InjectWriteFailureForTesting(false);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, "Unable to write vehicle definition file");
-    EXPECT_EQ(testing::ReadBytes(path), old);
-
-    result = WriteVehicleDefinitions(path, lists, FileState::Unreadable);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message,
-              "Vehicle definition file could not be read at start-up; it was not saved");
-    EXPECT_EQ(testing::ReadBytes(path), old);
-
-    result =
-        WriteVehicleDefinitions(dir.File("no/such/folder/default.ide"), lists, FileState::Missing);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, "Unable to open vehicle definition file for writing");
-
-    ASSERT_TRUE(WriteVehicleDefinitions(path, lists, FileState::Loaded).ok);
-    EXPECT_EQ(testing::ReadBytes(path), "# new\r\n");
 }
 
 }  // namespace

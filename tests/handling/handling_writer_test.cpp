@@ -160,31 +160,5 @@ TEST(HandlingWriter, ReadingWhatWasWrittenGivesTheSameRecordsAndTheSameBytes) {
     }
 }
 
-TEST(HandlingWriter, WritesTheFileAndKeepsTheOldOneWhenWritingFails) {
-    TempDir dir;
-    const std::string old = "old bytes\r\nkept\n";
-    const std::string path = dir.Write("data/handling.cfg", old);
-    const ListSet set = ReadText(VehicleLine());
-
-    InjectWriteFailureForTesting(true);
-    WriteResult result = WriteHandlingFile(path, set, FileState::Loaded);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, "Unable to write handling file");
-    EXPECT_EQ(ReadBytes(path), old);
-
-    result = WriteHandlingFile(path, set, FileState::Unreadable);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, "Handling file could not be read at start-up; it was not saved");
-    EXPECT_EQ(ReadBytes(path), old);
-
-    result = WriteHandlingFile(dir.File("missing/handling.cfg"), set, FileState::Missing);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, "Unable to open handling file for writing");
-
-    result = WriteHandlingFile(path, set, FileState::Loaded);
-    EXPECT_TRUE(result.ok) << result.message;
-    EXPECT_EQ(ReadBytes(path), HandlingFileText(set));
-}
-
 }  // namespace
 }  // namespace torqlet
