@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The test command. Installs what is missing, then builds natively, with AddressSanitizer and
 # UndefinedBehaviorSanitizer, for Windows (MinGW-w64) and the fuzz targets, and runs:
+#   a check that only the Windows files include windows.h;
 #   the unit tests natively, under the sanitizers and (Windows build) under Wine;
 #   a check that the Linux and Windows builds write identical bytes;
 #   the GUI tests of the real dialogs and the end-to-end tests (Wine + Xvfb);
@@ -88,11 +89,26 @@ same_bytes_on_both_builds() {
     return "$status"
 }
 
+# The portable core never includes windows.h: only the Windows files (named *_win, with the
+# resource script) and the GUI and end-to-end tests do.
+windows_header_only_in_windows_files() {
+    local misplaced
+    misplaced=$(grep -rlE '#include <windows\.h>' src tests bench |
+        grep -vE '_win\.(h|cpp)$|\.rc$|^tests/(gui|e2e)/' || true)
+    if [ -n "$misplaced" ]; then
+        echo "windows.h is included outside the Windows files:"
+        echo "$misplaced"
+        return 1
+    fi
+    echo "windows.h is included by the Windows files only"
+}
+
 gui() {
     timeout 900 xvfb-run -a -s '-screen 0 1280x1024x24' "$@"
 }
 
 step "install packages" scripts/install-deps.sh || { echo "0 passed, 1 failed"; exit 1; }
+step "windows.h stays out of the core" windows_header_only_in_windows_files
 
 step "native build" build build/native -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
     step "native unit tests" ctest --test-dir build/native --output-on-failure --timeout 600 -V
