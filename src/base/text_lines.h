@@ -40,7 +40,7 @@ class LineReader {
     bool atLineStart_ = true;
 };
 
-// Writes a terminator over the first carriage return or line feed: the line ends there.
+// Cuts the text at its first carriage return or line feed: the line ends there.
 void CutAtLineEnd(std::string& text);
 
 }  // namespace torqlet
