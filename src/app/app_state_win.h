@@ -2,24 +2,28 @@
 
 #include <windows.h>
 
+#include "app/settings_win.h"
 #include "game/game_session.h"
+#include "panel/panel_view_win.h"
 #include "prompts/prompts_win.h"
 
 namespace torqlet {
 
-inline constexpr int kSpecialSlotCount = 18;
-
 // The process-wide state of the editor: one instance in the program; tests build their own.
+// Each dialog is given only its part of it.
 struct AppState {
-    GameSession session;                      // lists, kept paths
-    HandlingRecord* CurrentRecord = nullptr;  // the vehicle the main dialog shows
-    HINSTANCE instance = nullptr;
-    HWND mainWindow = nullptr;
-    Prompts* prompts = nullptr;
+    AppState(HINSTANCE instance, Prompts& prompts, Settings& settings)
+        : instance(instance), prompts(prompts), settings(settings) {}
+    AppState(const AppState&) = delete;
+    AppState& operator=(const AppState&) = delete;
 
-    // Special-data panel slots 0..17, looked up once by InitEditorPanel.
-    HWND specialLabels[kSpecialSlotCount] = {};
-    HWND specialEdits[kSpecialSlotCount] = {};
+    HWND mainWindow() const { return panel.mainWindow; }
+
+    HINSTANCE instance;
+    Prompts& prompts;
+    Settings& settings;
+    GameSession session;                // lists, kept paths
+    PanelView panel{session, prompts};  // the main window, the shown vehicle, the slot handles
 
     // The colour chooser's custom colours, kept for the whole run.
     COLORREF CustomColours[16] = {};

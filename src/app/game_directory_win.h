@@ -1,26 +1,19 @@
 #pragma once
 
-#include <windows.h>
-
+#include <optional>
 #include <string>
 
-#include "app/app_state_win.h"
+#include "app/settings_win.h"
+#include "prompts/prompts_win.h"
 
 namespace torqlet {
 
-inline constexpr DWORD kSettingSize = 512;
+// Runs the folder browser; on a choice stores the directory, ending in one "\", in the settings
+// and returns it. A setting that cannot be stored is not reported: the choice still holds.
+std::optional<std::string> BrowseGameDirectory(Prompts& prompts, Settings& settings);
 
-// Registry value under HKEY_CURRENT_USER\Software\Torqlet.
-bool ReadSetting(const char* valueName, BYTE* buffer, DWORD& size);
-bool WriteSetting(const char* valueName, const BYTE* data, DWORD size);
-
-// Runs the folder browser; on a choice stores the directory, ending in one "\", in the 512-byte
-// buffer and in the PalmportDir setting.
-bool BrowseGameDirectory(Prompts& prompts, char (&buffer)[kSettingSize]);
-
-// Start-up: the stored game directory, or the browser's choice. Without one: "Can't run without
-// Palmport directory", the main dialog ends with result 1, and false; no file is touched.
+// Start-up: the stored game directory, or else the browser's choice; none when there is neither.
 // The caller then makes the backups and reads the files (LoadGameData).
-bool PrepareGameDirectory(AppState& state, std::string& gameDir);
+std::optional<std::string> PrepareGameDirectory(Settings& settings, Prompts& prompts);
 
 }  // namespace torqlet

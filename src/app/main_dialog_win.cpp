@@ -1,6 +1,7 @@
 #include "app/main_dialog_win.h"
 
 #include <new>
+#include <optional>
 #include <string>
 
 #include "app/game_directory_win.h"
@@ -19,32 +20,34 @@ AppState* StateOf(HWND window) {
 }
 
 void ShowError(AppState& state, const std::string& text) {
-    state.prompts->ShowMessage(state.mainWindow, text.c_str(), "Error", MB_ICONINFORMATION);
+    state.prompts.ShowMessage(state.mainWindow(), text.c_str(), "Error", MB_ICONINFORMATION);
 }
 
 // Start-up: game directory and backups, the three files, then the controls. Without a game
-// directory the dialog has already been ended and nothing is read.
+// directory the dialog ends with result 1 and no file is touched.
 void OnInitDialog(HWND window, AppState& state) {
-    state.mainWindow = window;
-    std::string gameDir;
-    if (!PrepareGameDirectory(state, gameDir))
+    state.panel.mainWindow = window;
+    const std::optional<std::string> gameDir = PrepareGameDirectory(state.settings, state.prompts);
+    if (!gameDir) {
+        ShowError(state, "Can't run without Palmport directory");
+        EndDialog(window, 1);
         return;
-    LoadGameData(state.session, gameDir);
-    InitEditorPanel(state);
+    }
+    LoadGameData(state.session, *gameDir);
+    InitEditorPanel(state.panel);
 }
 
 // The new directory is only stored; the loaded data and kept paths stay until the next start.
 void OnSetGameDirectory(AppState& state) {
-    char buffer[kSettingSize] = {};
-    if (!BrowseGameDirectory(*state.prompts, buffer))
+    if (!BrowseGameDirectory(state.prompts, state.settings))
         return;
-    state.prompts->ShowMessage(state.mainWindow, "Restart Torqlet for new setting to take effect",
-                               "Info", 0);
+    state.prompts.ShowMessage(state.mainWindow(), "Restart Torqlet for new setting to take effect",
+                              "Info", 0);
 }
 
 // Each file is written whatever happened to the one before; every failure gets its own message.
 void OnSave(AppState& state) {
-    ReadBackRecord(state);
+    ReadBackRecord(state.panel);
     for (const std::string& failure : SaveGameData(state.session)) {
         ShowError(state, failure);
     }
@@ -52,8 +55,17 @@ void OnSave(AppState& state) {
 
 // Ticking IS_BOAT stores the panel and shows it again, so the boat wording follows at once.
 void OnBoatFlagClicked(AppState& state) {
-    ReadBackRecord(state);
-    ShowRecord(state);
+    ReadBackRecord(state.panel);
+    ShowRecord(state.panel);
+}
+
+// The colours dialog opens on the shown vehicle's colours; the custom colours last the whole run.
+void OnColours(AppState& state) {
+    const HandlingRecord* shown = state.panel.CurrentRecord;
+    const ColoursDialogInput input = {state.session.colours, state.session.definitions,
+                                      shown ? shown->pVehicleDef : nullptr, state.prompts,
+                                      state.CustomColours};
+    RunColoursDialog(state.instance, state.mainWindow(), input);
 }
 
 // Every other id, the dialog manager's IDOK and IDCANCEL (Enter, Escape) included, does nothing.
@@ -61,13 +73,13 @@ void OnCommand(AppState& state, int id, int notification) {
     switch (id) {
         case IDC_CAR_LIST:
             if (notification == CBN_SELCHANGE)
-                SelectVehicle(state);
+                SelectVehicle(state.panel);
             break;
         case IDC_FLAG_IS_BOAT:
             OnBoatFlagClicked(state);
             break;
         case IDM_EXIT:
-            PostMessageW(state.mainWindow, WM_CLOSE, 0, 0);
+            PostMessageW(state.mainWindow(), WM_CLOSE, 0, 0);
             break;
         case IDM_SET_GAME_DIRECTORY:
             OnSetGameDirectory(state);
@@ -76,10 +88,10 @@ void OnCommand(AppState& state, int id, int notification) {
             OnSave(state);
             break;
         case IDM_COLOURS:
-            RunColoursDialog(state);
+            OnColours(state);
             break;
         case IDM_REVERT:
-            RevertRecord(state);
+            RevertRecord(state.panel);
             break;
         default:
             break;

@@ -6,6 +6,7 @@
 
 #include "app/app_state_win.h"
 #include "app/main_dialog_win.h"
+#include "app/settings_win.h"
 
 // The editor is one modal dialog. The command line and show state are not used, and the exit code
 // is 0 whatever the dialog's result.
@@ -13,9 +14,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // The folder browser is a shell dialog and wants COM started on its thread.
     const bool comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     try {
-        torqlet::AppState state;
-        state.instance = instance;
-        state.prompts = &torqlet::Win32Prompts();
+        torqlet::RegistrySettings settings;
+        torqlet::AppState state(instance, torqlet::Win32Prompts(), settings);
         torqlet::RunMainDialog(state);
     } catch (const std::bad_alloc&) {
         // Out of memory: end without writing any file.

@@ -5,8 +5,6 @@
 
 #include "colours/colour_swatches_win.h"
 #include "colours/combo_items_win.h"
-#include "definitions/vehicle_def.h"
-#include "handling/handling_record.h"
 #include "resources/resource_ids.h"
 
 namespace torqlet {
@@ -15,15 +13,18 @@ namespace {
 
 // What one open colours dialog keeps, behind its DWLP_USER.
 struct ColoursDialog {
-    AppState* state = nullptr;
+    ColoursDialog(const ColoursDialogInput& input, HWND window)
+        : input(input), window(window), ColourVehicle(input.shownVehicle) {}
+
+    ColoursDialogInput input;
     HWND window = nullptr;
     HWND pairList = nullptr;
     HWND colour1List = nullptr;
     HWND colour2List = nullptr;
     HWND paletteList = nullptr;
-    VehicleDef* ColourVehicle = nullptr;
+    const VehicleDef* ColourVehicle = nullptr;
 
-    ColourData& colours() const { return state->session.colours; }
+    ColourData& colours() const { return input.colours; }
     HWND Control(int id) const { return GetDlgItem(window, id); }
 };
 
@@ -46,9 +47,9 @@ CarColourSet* SelectedCarSet(const ColoursDialog& dialog) {
 }
 
 // Of several definitions with one vehicle name, the car list stands for the last.
-VehicleDef* LastDefinitionNamed(const DefinitionLists& definitions, const std::string& name) {
-    VehicleDef* found = nullptr;
-    for (VehicleDef& definition : definitions.VehicleDefList) {
+const VehicleDef* LastDefinitionNamed(const DefinitionLists& definitions, const std::string& name) {
+    const VehicleDef* found = nullptr;
+    for (const VehicleDef& definition : definitions.VehicleDefList) {
         if (definition.VehicleName == name) {
             found = &definition;
         }
@@ -111,8 +112,7 @@ void FillCarList(ColoursDialog& dialog) {
 
 void OnCarSelected(ColoursDialog& dialog) {
     const std::optional<std::string> name = SelectedText(dialog.Control(IDC_COLOURS_CAR_LIST));
-    dialog.ColourVehicle =
-        name ? LastDefinitionNamed(dialog.state->session.definitions, *name) : nullptr;
+    dialog.ColourVehicle = name ? LastDefinitionNamed(dialog.input.definitions, *name) : nullptr;
     FillPairList(dialog);
     NotifySelectionChanged(dialog, IDC_PAIR_LIST);
 }
@@ -187,9 +187,8 @@ void OnDeletePair(ColoursDialog& dialog) {
         return;
     }
     if (set->pFirstPair == set->pLastPair) {
-        Prompts& prompts = dialog.state->prompts ? *dialog.state->prompts : Win32Prompts();
-        prompts.ShowMessage(dialog.window, "Cannot delete the last color pair!", "Error",
-                            MB_ICONINFORMATION);
+        dialog.input.prompts.ShowMessage(dialog.window, "Cannot delete the last color pair!",
+                                         "Error", MB_ICONINFORMATION);
         return;
     }
     const LRESULT position = SendMessageW(dialog.pairList, CB_GETCURSEL, 0, 0);
@@ -208,10 +207,8 @@ void OnChangeColour(ColoursDialog& dialog) {
     if (!colour) {
         return;
     }
-    AppState& state = *dialog.state;
-    Prompts& prompts = state.prompts ? *state.prompts : Win32Prompts();
     COLORREF chosen = SwatchColour(*colour);
-    if (!prompts.ChooseColour(dialog.window, chosen, state.CustomColours)) {
+    if (!dialog.input.prompts.ChooseColour(dialog.window, chosen, dialog.input.customColours)) {
         return;
     }
     colour->nRed = GetRValue(chosen);
@@ -261,16 +258,12 @@ void OnCommand(ColoursDialog& dialog, int id, int code, bool byUser) {
     }
 }
 
-void OnInitDialog(HWND window, AppState& state) {
-    auto* dialog = new ColoursDialog;
-    dialog->state = &state;
-    dialog->window = window;
+void OnInitDialog(HWND window, const ColoursDialogInput& input) {
+    auto* dialog = new ColoursDialog(input, window);
     dialog->pairList = GetDlgItem(window, IDC_PAIR_LIST);
     dialog->colour1List = GetDlgItem(window, IDC_COLOUR1_LIST);
     dialog->colour2List = GetDlgItem(window, IDC_COLOUR2_LIST);
     dialog->paletteList = GetDlgItem(window, IDC_PALETTE_LIST);
-    const HandlingRecord* current = state.CurrentRecord;
-    dialog->ColourVehicle = current ? current->pVehicleDef : nullptr;
     SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog));
     FillCarList(*dialog);
 }
@@ -279,7 +272,7 @@ void OnInitDialog(HWND window, AppState& state) {
 
 INT_PTR CALLBACK ColoursDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
-        OnInitDialog(window, *reinterpret_cast<AppState*>(lParam));
+        OnInitDialog(window, *reinterpret_cast<const ColoursDialogInput*>(lParam));
         return FALSE;  // the focus is already on the car list
     }
     ColoursDialog* dialog = DialogOf(window);
@@ -304,10 +297,9 @@ INT_PTR CALLBACK ColoursDialogProc(HWND window, UINT message, WPARAM wParam, LPA
     }
 }
 
-void RunColoursDialog(AppState& state) {
-    HINSTANCE instance = state.instance ? state.instance : GetModuleHandleW(nullptr);
-    DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_COLOURS), state.mainWindow, ColoursDialogProc,
-                    reinterpret_cast<LPARAM>(&state));
+void RunColoursDialog(HINSTANCE instance, HWND owner, const ColoursDialogInput& input) {
+    DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_COLOURS), owner, ColoursDialogProc,
+                    reinterpret_cast<LPARAM>(&input));
 }
 
 }  // namespace torqlet

@@ -2,14 +2,27 @@
 
 #include <windows.h>
 
-#include "app/app_state_win.h"
+#include "colours/colour_model.h"
+#include "definitions/vehicle_def.h"
+#include "prompts/prompts_win.h"
 
 namespace torqlet {
 
-// The colours dialog (template 104). The AppState comes as the creation parameter.
+// What the colours dialog works on. All of it outlives the dialog: the custom colours are the
+// colour chooser's, kept from one opening to the next.
+struct ColoursDialogInput {
+    ColourData& colours;
+    const DefinitionLists& definitions;
+    const VehicleDef* shownVehicle;  // the definition of the main dialog's vehicle, or null
+    Prompts& prompts;
+    COLORREF (&customColours)[16];
+};
+
+// The colours dialog (template 104). A ColoursDialogInput* comes as the creation parameter; the
+// dialog keeps its own copy of it.
 INT_PTR CALLBACK ColoursDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Runs the colours dialog modally, owned by the main window.
-void RunColoursDialog(AppState& state);
+// Runs the colours dialog modally, owned by owner.
+void RunColoursDialog(HINSTANCE instance, HWND owner, const ColoursDialogInput& input);
 
 }  // namespace torqlet

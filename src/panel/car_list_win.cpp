@@ -15,27 +15,27 @@ namespace {
 
 constexpr const char* kRevertCaption = "Can't revert";
 
-void LookUpSpecialSlots(AppState& state) {
+void LookUpSpecialSlots(PanelView& view) {
     for (int slot = 0; slot < kSpecialSlotCount; ++slot) {
-        state.specialLabels[slot] = GetDlgItem(state.mainWindow, SpecialLabelId(slot));
-        state.specialEdits[slot] = GetDlgItem(state.mainWindow, SpecialEditId(slot));
+        view.specialLabels[slot] = GetDlgItem(view.mainWindow, SpecialLabelId(slot));
+        view.specialEdits[slot] = GetDlgItem(view.mainWindow, SpecialEditId(slot));
     }
 }
 
 // The list sorts its items; the record whose name lands at the top is shown first. Of several
 // records with that name the first is the one that can be shown.
-void FillCarList(AppState& state) {
-    ClearCombo(state.mainWindow, IDC_CAR_LIST);
-    const VehicleList& vehicles = state.session.CurrentSet.HandlingList;
+void FillCarList(PanelView& view) {
+    ClearCombo(view.mainWindow, IDC_CAR_LIST);
+    const VehicleList& vehicles = view.session.CurrentSet.HandlingList;
     for (HandlingRecord& record : vehicles) {
-        if (AddComboItem(state.mainWindow, IDC_CAR_LIST, record.Identifier) == 0) {
-            state.CurrentRecord = FindHandlingRecord(vehicles, record.Identifier);
+        if (AddComboItem(view.mainWindow, IDC_CAR_LIST, record.Identifier) == 0) {
+            view.CurrentRecord = FindHandlingRecord(vehicles, record.Identifier);
         }
     }
 }
 
-void FillFixedCombos(AppState& state) {
-    HWND dialog = state.mainWindow;
+void FillFixedCombos(PanelView& view) {
+    HWND dialog = view.mainWindow;
     for (const CodeCombo& combo : CodeCombos()) {
         ClearCombo(dialog, combo.controlId);
         for (const char* item : combo.items) {
@@ -50,10 +50,10 @@ void FillFixedCombos(AppState& state) {
     }
 }
 
-void FillClasses(AppState& state) {
-    ClearCombo(state.mainWindow, IDC_CLASS);
+void FillClasses(PanelView& view) {
+    ClearCombo(view.mainWindow, IDC_CLASS);
     for (const char* name : ClassNames) {
-        AddComboItem(state.mainWindow, IDC_CLASS, name);
+        AddComboItem(view.mainWindow, IDC_CLASS, name);
     }
 }
 
@@ -77,53 +77,50 @@ void CopySpecialValues(SpecialData* target, const SpecialData* source) {
     std::copy(std::begin(source->Values), std::end(source->Values), std::begin(target->Values));
 }
 
-void SayCantRevert(AppState& state, const char* text) {
-    if (state.prompts) {
-        state.prompts->ShowMessage(state.mainWindow, text, kRevertCaption, MB_ICONINFORMATION);
-    }
+void SayCantRevert(PanelView& view, const char* text) {
+    view.prompts.ShowMessage(view.mainWindow, text, kRevertCaption, MB_ICONINFORMATION);
 }
 
 }  // namespace
 
-void InitEditorPanel(AppState& state) {
-    LookUpSpecialSlots(state);
-    FillCarList(state);
-    FillFixedCombos(state);
-    SelectComboItem(state.mainWindow, IDC_CAR_LIST, 0);
-    FillClasses(state);
-    FillWheelTypes(state);
-    ShowRecord(state);
-    SetFocus(GetDlgItem(state.mainWindow, IDC_CAR_LIST));
+void InitEditorPanel(PanelView& view) {
+    LookUpSpecialSlots(view);
+    FillCarList(view);
+    FillFixedCombos(view);
+    SelectComboItem(view.mainWindow, IDC_CAR_LIST, 0);
+    FillClasses(view);
+    FillWheelTypes(view);
+    ShowRecord(view);
+    SetFocus(GetDlgItem(view.mainWindow, IDC_CAR_LIST));
 }
 
-void SelectVehicle(AppState& state) {
-    ReadBackRecord(state);
-    const std::string name = SelectedCarName(state.mainWindow);
-    HandlingRecord* chosen =
-        FindHandlingRecord(state.session.CurrentSet.HandlingList, name.c_str());
+void SelectVehicle(PanelView& view) {
+    ReadBackRecord(view);
+    const std::string name = SelectedCarName(view.mainWindow);
+    HandlingRecord* chosen = FindHandlingRecord(view.session.CurrentSet.HandlingList, name.c_str());
     if (!chosen)
         return;
-    state.CurrentRecord = chosen;
-    ShowRecord(state);
+    view.CurrentRecord = chosen;
+    ShowRecord(view);
 }
 
-void RevertRecord(AppState& state) {
-    HandlingRecord* current = state.CurrentRecord;
+void RevertRecord(PanelView& view) {
+    HandlingRecord* current = view.CurrentRecord;
     if (!current) {
-        SayCantRevert(state, "Select a car first");
+        SayCantRevert(view, "Select a car first");
         return;
     }
     const HandlingRecord* backup =
-        FindHandlingRecord(state.session.BackupSet.HandlingList, current->Identifier);
+        FindHandlingRecord(view.session.BackupSet.HandlingList, current->Identifier);
     if (!backup) {
-        SayCantRevert(state, "Can't find current car in original car list");
+        SayCantRevert(view, "Can't find current car in original car list");
         return;
     }
     CopyHandlingValues(*current, *backup);
     CopySpecialValues(current->pBikeData, backup->pBikeData);
     CopySpecialValues(current->pBoatData, backup->pBoatData);
     CopySpecialValues(current->pFlyingData, backup->pFlyingData);
-    ShowRecord(state);
+    ShowRecord(view);
 }
 
 }  // namespace torqlet

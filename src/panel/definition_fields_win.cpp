@@ -44,19 +44,19 @@ void ShowNothing(HWND dialog) {
 
 }  // namespace
 
-void FillWheelTypes(AppState& state) {
-    ClearCombo(state.mainWindow, IDC_WHEEL_TYPE);
-    for (ObjectDef& object : state.session.definitions.ObjectDefList) {
+void FillWheelTypes(PanelView& view) {
+    ClearCombo(view.mainWindow, IDC_WHEEL_TYPE);
+    for (ObjectDef& object : view.session.definitions.ObjectDefList) {
         if (IsWheelEntry(object)) {
             object.nWheelItem =
-                AddComboItem(state.mainWindow, IDC_WHEEL_TYPE, object.ModelName.c_str());
+                AddComboItem(view.mainWindow, IDC_WHEEL_TYPE, object.ModelName.c_str());
         }
     }
 }
 
-void ShowDefinitionFields(AppState& state) {
-    HWND dialog = state.mainWindow;
-    const VehicleDef* definition = state.CurrentRecord->pVehicleDef;
+void ShowDefinitionFields(PanelView& view) {
+    HWND dialog = view.mainWindow;
+    const VehicleDef* definition = view.CurrentRecord->pVehicleDef;
     if (!definition) {
         ShowNothing(dialog);
         return;
@@ -73,8 +73,7 @@ void ShowDefinitionFields(AppState& state) {
     EnableWindow(GetDlgItem(dialog, IDC_WHEEL_TYPE), isCar);
     if (isCar) {
         // An id that no wheel entry has shows no item, so reading back keeps it.
-        const ObjectDef* wheel =
-            FindWheelById(state.session.definitions, definition->nWheelModelId);
+        const ObjectDef* wheel = FindWheelById(view.session.definitions, definition->nWheelModelId);
         SelectComboItem(dialog, IDC_WHEEL_TYPE, wheel ? wheel->nWheelItem : -1);
     }
 
@@ -83,15 +82,15 @@ void ShowDefinitionFields(AppState& state) {
     SelectComboItem(dialog, IDC_CLASS, ClassItem(definition->VehicleClass));
 }
 
-void ReadDefinitionFields(AppState& state, int classItem) {
-    HWND dialog = state.mainWindow;
-    VehicleDef* definition = state.CurrentRecord->pVehicleDef;
+void ReadDefinitionFields(PanelView& view, int classItem) {
+    HWND dialog = view.mainWindow;
+    VehicleDef* definition = view.CurrentRecord->pVehicleDef;
     if (!definition)
         return;
     if (definition->nVehicleType == kVehicleCar) {
         const int wheelItem = SelectedComboItem(dialog, IDC_WHEEL_TYPE);
         if (wheelItem >= 0) {
-            if (const ObjectDef* wheel = FindWheelByItem(state.session.definitions, wheelItem)) {
+            if (const ObjectDef* wheel = FindWheelByItem(view.session.definitions, wheelItem)) {
                 definition->nWheelModelId = wheel->nModelId;
             }
         }

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "app/app_state_win.h"
+#include "panel/panel_view_win.h"
 
 namespace torqlet {
 
 // The class, wheel-size and wheel-type controls, which show the VehicleDef of CurrentRecord.
 // A vehicle without a definition shows them empty and disabled, and nothing is read back.
-void ShowDefinitionFields(AppState& state);
+void ShowDefinitionFields(PanelView& view);
 
 // classItem is the class combo's selection, noted before anything else was read.
-void ReadDefinitionFields(AppState& state, int classItem);
+void ReadDefinitionFields(PanelView& view, int classItem);
 
 // Fills the wheel-type combo with the wheel entries, in list order, and notes each entry's item.
-void FillWheelTypes(AppState& state);
+void FillWheelTypes(PanelView& view);
 
 }  // namespace torqlet

@@ -84,37 +84,37 @@ void ReadFlags(HWND dialog, HandlingRecord& record) {
     record.nFlags = (record.nFlags & ~BoxedFlagMask()) | ticked;
 }
 
-void ShowColoursCommand(AppState& state) {
-    HMENU menu = GetMenu(state.mainWindow);
+void ShowColoursCommand(PanelView& view) {
+    HMENU menu = GetMenu(view.mainWindow);
     if (!menu)
         return;
-    const bool hasColours = HasColourSet(state.session.colours, state.CurrentRecord->pVehicleDef);
+    const bool hasColours = HasColourSet(view.session.colours, view.CurrentRecord->pVehicleDef);
     EnableMenuItem(menu, IDM_COLOURS, MF_BYCOMMAND | (hasColours ? MF_ENABLED : MF_GRAYED));
-    DrawMenuBar(state.mainWindow);
+    DrawMenuBar(view.mainWindow);
 }
 
 }  // namespace
 
-void ShowRecord(AppState& state) {
-    HandlingRecord* record = state.CurrentRecord;
+void ShowRecord(PanelView& view) {
+    HandlingRecord* record = view.CurrentRecord;
     if (!record)
         return;
-    HWND dialog = state.mainWindow;
+    HWND dialog = view.mainWindow;
     ShowEditFields(dialog, *record);
     ShowCodeCombos(dialog, *record);
     SetCheck(dialog, IDC_ABS, record->bABS);
     ShowFlags(dialog, *record);
     ShowLights(dialog, *record);
-    RelabelBoatFields(state);
-    ShowSpecialData(state);
-    ShowDefinitionFields(state);
-    ShowColoursCommand(state);
+    RelabelBoatFields(view);
+    ShowSpecialData(view);
+    ShowDefinitionFields(view);
+    ShowColoursCommand(view);
 }
 
-void ReadBackRecord(AppState& state) {
-    HWND dialog = state.mainWindow;
+void ReadBackRecord(PanelView& view) {
+    HWND dialog = view.mainWindow;
     const int classItem = SelectedComboItem(dialog, IDC_CLASS);
-    HandlingRecord* record = state.CurrentRecord;
+    HandlingRecord* record = view.CurrentRecord;
     if (!record)
         return;
     ReadEditFields(dialog, *record);
@@ -122,8 +122,8 @@ void ReadBackRecord(AppState& state) {
     record->bABS = IsChecked(dialog, IDC_ABS);
     ReadFlags(dialog, *record);
     ReadLights(dialog, *record);
-    ReadSpecialData(state);
-    ReadDefinitionFields(state, classItem);
+    ReadSpecialData(view);
+    ReadDefinitionFields(view, classItem);
 }
 
 }  // namespace torqlet

@@ -75,26 +75,26 @@ int SpecialEditId(int slot) {
     return IDC_SPECIAL_EDIT_0 + slot;
 }
 
-void RelabelBoatFields(AppState& state) {
-    if (!state.CurrentRecord)
+void RelabelBoatFields(PanelView& view) {
+    if (!view.CurrentRecord)
         return;
-    const bool isBoat = (state.CurrentRecord->nFlags & kFlagIsBoat) != 0;
+    const bool isBoat = (view.CurrentRecord->nFlags & kFlagIsBoat) != 0;
     for (const BoatWording& label : kBoatWording) {
-        SetDlgItemTextA(state.mainWindow, label.labelId, isBoat ? label.boatText : label.carText);
+        SetDlgItemTextA(view.mainWindow, label.labelId, isBoat ? label.boatText : label.carText);
     }
 }
 
-void ShowSpecialData(AppState& state) {
-    if (!state.CurrentRecord)
+void ShowSpecialData(PanelView& view) {
+    if (!view.CurrentRecord)
         return;
-    const ShownSpecialData shown = ChooseSpecialData(*state.CurrentRecord);
-    SetDlgItemTextA(state.mainWindow, IDC_SPECIAL_GROUP,
+    const ShownSpecialData shown = ChooseSpecialData(*view.CurrentRecord);
+    SetDlgItemTextA(view.mainWindow, IDC_SPECIAL_GROUP,
                     shown.data ? shown.labels->caption : "Unused");
     for (int slot = 0; slot < kSpecialSlotCount; ++slot) {
         const char* name = shown.data ? shown.labels->names[slot] : "";
         const bool used = name[0] != '\0';
-        HWND edit = state.specialEdits[slot];
-        SetWindowTextA(state.specialLabels[slot], name);
+        HWND edit = view.specialEdits[slot];
+        SetWindowTextA(view.specialLabels[slot], name);
         EnableWindow(edit, used);
         if (used) {
             SetWindowFloat(edit, shown.data->Values[slot], kSpecialDecimals);
@@ -104,15 +104,15 @@ void ShowSpecialData(AppState& state) {
     }
 }
 
-void ReadSpecialData(AppState& state) {
-    if (!state.CurrentRecord)
+void ReadSpecialData(PanelView& view) {
+    if (!view.CurrentRecord)
         return;
-    const ShownSpecialData shown = ChooseSpecialData(*state.CurrentRecord);
+    const ShownSpecialData shown = ChooseSpecialData(*view.CurrentRecord);
     if (!shown.data)
         return;
     // Unused slots hold an empty edit and so store 0.
     for (int slot = 0; slot < kSpecialSlotCount; ++slot) {
-        shown.data->Values[slot] = GetWindowFloat(state.specialEdits[slot]);
+        shown.data->Values[slot] = GetWindowFloat(view.specialEdits[slot]);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/app_state_win.h"
 #include "handling/handling_record.h"
+#include "panel/panel_view_win.h"
 
 namespace torqlet {
 
@@ -31,6 +31,6 @@ int SpecialEditId(int slot);
 
 // Sets the nine car-field labels to the boat wording when the record has IS_BOAT, else to the car
 // wording.
-void RelabelBoatFields(AppState& state);
+void RelabelBoatFields(PanelView& view);
 
 }  // namespace torqlet

@@ -24,7 +24,7 @@ TEST_F(ColoursDialogTest, OpensOnTheCurrentVehiclesSet) {
     EXPECT_EQ(GetFocus(), Control(IDC_COLOURS_CAR_LIST));
 
     // The pair list holds the set's own pairs in order, the first selected.
-    const CarColourSet* sedan = FindColourSet(state.session.colours, "sedan");
+    const CarColourSet* sedan = FindColourSet(colours, "sedan");
     ASSERT_EQ(Count(IDC_PAIR_LIST), 3);
     EXPECT_EQ(Selection(IDC_PAIR_LIST), 0);
     EXPECT_EQ(Item<ColourPair>(IDC_PAIR_LIST, 0), sedan->pFirstPair);
@@ -36,7 +36,7 @@ TEST_F(ColoursDialogTest, OpensOnTheCurrentVehiclesSet) {
     // The palette shows its first colour whatever the pair's; the name list its first sorted name.
     for (int list : {IDC_COLOUR1_LIST, IDC_COLOUR2_LIST, IDC_PALETTE_LIST}) {
         EXPECT_EQ(Count(list), 4);
-        EXPECT_EQ(Item<PaletteColour>(list, 3), FindPaletteColour(state.session.colours, 3));
+        EXPECT_EQ(Item<PaletteColour>(list, 3), FindPaletteColour(colours, 3));
     }
     EXPECT_EQ(Selection(IDC_PALETTE_LIST), 0);
     EXPECT_EQ(WindowText(IDC_DESCRIPTION), "coal black");
@@ -45,6 +45,14 @@ TEST_F(ColoursDialogTest, OpensOnTheCurrentVehiclesSet) {
     EXPECT_EQ(SelectedText(IDC_NAME_LIST), "black");
 
     EXPECT_EQ(Pairs("sedan"), (PairList{{1, 2}, {2, 3}, {3, 0}}));
+}
+
+TEST_F(ColoursDialogTest, WithoutAShownVehicleOpensOnTheFirstSet) {
+    Open(ColoursDialogInput{colours, definitions, nullptr, prompts, customColours});
+    EXPECT_EQ(Selection(IDC_COLOURS_CAR_LIST), 0);
+    EXPECT_EQ(SelectedText(IDC_COLOURS_CAR_LIST), "bare");
+    EXPECT_EQ(Count(IDC_PAIR_LIST), 0);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_SAME_COLOURS), BST_CHECKED);
 }
 
 TEST_F(ColoursDialogTest, SameColoursBoxFollowsTheShownSet) {
@@ -127,8 +135,7 @@ TEST_F(ColoursDialogTest, AddPairAppendsANewPairAndSelectsIt) {
     EXPECT_EQ(Pairs("sedan"), (PairList{{1, 2}, {2, 3}, {3, 0}, {0, 0}}));
     ASSERT_EQ(Count(IDC_PAIR_LIST), 4);
     EXPECT_EQ(Selection(IDC_PAIR_LIST), 3);
-    EXPECT_EQ(Item<ColourPair>(IDC_PAIR_LIST, 3),
-              FindColourSet(state.session.colours, "sedan")->pLastPair);
+    EXPECT_EQ(Item<ColourPair>(IDC_PAIR_LIST, 3), FindColourSet(colours, "sedan")->pLastPair);
     EXPECT_EQ(SelectedColour(IDC_COLOUR1_LIST), 0);
     EXPECT_EQ(SelectedColour(IDC_COLOUR2_LIST), 0);
 }
@@ -151,7 +158,7 @@ TEST_P(ColoursDeletePairTest, RemovesTheSelectedPairAndSelectsTheOneBefore) {
     EXPECT_EQ(Pairs("sedan"), c.left);
     ASSERT_EQ(Count(IDC_PAIR_LIST), 2);
     EXPECT_EQ(Selection(IDC_PAIR_LIST), c.selected);
-    const CarColourSet* sedan = FindColourSet(state.session.colours, "sedan");
+    const CarColourSet* sedan = FindColourSet(colours, "sedan");
     EXPECT_EQ(Item<ColourPair>(IDC_PAIR_LIST, 0), sedan->pFirstPair);
     EXPECT_EQ(Item<ColourPair>(IDC_PAIR_LIST, 1), sedan->pLastPair);
     EXPECT_EQ(SelectedColour(IDC_COLOUR1_LIST), c.shown.first);
@@ -193,7 +200,7 @@ TEST_F(ColoursDialogTest, DeletingTheLastPairIsRefused) {
 
 TEST_F(ColoursDialogTest, TwoSetsOfOneNameBothShowTheFirst) {
     Open("TWIN");
-    const CarColourSet* first = FindColourSet(state.session.colours, "twin");
+    const CarColourSet* first = FindColourSet(colours, "twin");
     const CarColourSet* second = first->pNext;
     ASSERT_EQ(second->Name, "twin");
     ASSERT_EQ(ItemText(IDC_COLOURS_CAR_LIST, 6), "twin");
@@ -220,8 +227,7 @@ TEST_F(ColoursDialogTest, SetWithoutDefinitionShowsNoPairsButTakesANewOne) {
     EXPECT_EQ(Pairs("orphan"), (PairList{{1, 2}, {0, 0}}));
     ASSERT_EQ(Count(IDC_PAIR_LIST), 1);
     EXPECT_EQ(Selection(IDC_PAIR_LIST), 0);
-    EXPECT_EQ(Item<ColourPair>(IDC_PAIR_LIST, 0),
-              FindColourSet(state.session.colours, "orphan")->pLastPair);
+    EXPECT_EQ(Item<ColourPair>(IDC_PAIR_LIST, 0), FindColourSet(colours, "orphan")->pLastPair);
     EXPECT_EQ(Pairs("sedan"), (PairList{{1, 2}, {2, 3}, {3, 0}}));
 }
 
@@ -236,7 +242,7 @@ TEST_F(ColoursDialogTest, ChangeAsksTheChooserAndRepaintsEveryList) {
     EXPECT_EQ(SelectedText(IDC_NAME_LIST), "Red");
     const int lists[] = {IDC_PAIR_LIST, IDC_COLOUR1_LIST, IDC_COLOUR2_LIST, IDC_PALETTE_LIST};
     for (int list : lists) UpdateWindow(Control(list));
-    PaletteColour* red = FindPaletteColour(state.session.colours, 2);
+    PaletteColour* red = FindPaletteColour(colours, 2);
     EXPECT_EQ(red->nRed, 300) << "drawing must not change the model";
 
     // Cancelled: nothing changes. Red 300 is offered by its low 8 bits, as 44.
@@ -343,13 +349,13 @@ TEST_F(ColoursDialogTest, DrawItemPaintsFramedSwatches) {
 
     // A palette item fills the whole rectangle.
     for (int list : {IDC_COLOUR1_LIST, IDC_COLOUR2_LIST, IDC_PALETTE_LIST}) {
-        ASSERT_EQ(canvas.Draw(dialog, list, 1, FindPaletteColour(state.session.colours, 1)), TRUE);
+        ASSERT_EQ(canvas.Draw(dialog, list, 1, FindPaletteColour(colours, 1)), TRUE);
         EXPECT_EQ(canvas.At(55, 10), RGB(255, 255, 255));
         EXPECT_EQ(canvas.At(10, 0), gray);
     }
 
     // The focus state adds a dotted rectangle over the frame.
-    const PaletteColour* white = FindPaletteColour(state.session.colours, 1);
+    const PaletteColour* white = FindPaletteColour(colours, 1);
     canvas.Draw(dialog, IDC_PALETTE_LIST, 1, white);
     std::vector<COLORREF> plain;
     for (int x = 10; x < 101; ++x) plain.push_back(canvas.At(x, 0));
@@ -386,7 +392,7 @@ void CALLBACK OnEndingTimer(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 TEST_F(ColoursDialogTest, CloseEscapeAndExitEndTheModalDialog) {
-    state.CurrentRecord = FindHandlingRecord(state.session.CurrentSet.HandlingList, "SEDAN");
+    const ColoursDialogInput input = InputFor("SEDAN");
     const Ending endings[] = {
         {WM_CLOSE, 0}, {WM_COMMAND, IDCANCEL}, {WM_COMMAND, IDC_COLOURS_EXIT}};
     for (const Ending& ending : endings) {
@@ -394,7 +400,7 @@ TEST_F(ColoursDialogTest, CloseEscapeAndExitEndTheModalDialog) {
         currentEnding = ending;
         endingsSent = 0;
         const UINT_PTR timer = SetTimer(nullptr, 0, 20, OnEndingTimer);
-        RunColoursDialog(state);  // returns only once the dialog has ended
+        RunColoursDialog(GetModuleHandleW(nullptr), nullptr, input);  // returns once it ended
         KillTimer(nullptr, timer);
         EXPECT_EQ(endingsSent, 1);
     }

@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "colours/colour_reader.h"
-#include "colours/colours_dialog_win.h"
 #include "definitions/definition_reader.h"
 #include "handling/handling_reader.h"
 #include "resources/resource_ids.h"
@@ -66,12 +65,10 @@ std::string DefinitionText() {
 }  // namespace
 
 ColoursDialogTest::ColoursDialogTest() {
-    ReadColourText(kColourFile, state.session.colours);
-    ReadHandlingText(HandlingText(), state.session.CurrentSet);
-    ReadDefinitionText(DefinitionText(), state.session.definitions,
-                       state.session.CurrentSet.HandlingList);
-    state.prompts = &prompts;
-    state.CustomColours[5] = RGB(7, 8, 9);
+    ReadColourText(kColourFile, colours);
+    ReadHandlingText(HandlingText(), handling);
+    ReadDefinitionText(DefinitionText(), definitions, handling.HandlingList);
+    customColours[5] = RGB(7, 8, 9);
 }
 
 ColoursDialogTest::~ColoursDialogTest() {
@@ -79,12 +76,23 @@ ColoursDialogTest::~ColoursDialogTest() {
         DestroyWindow(dialog);
 }
 
+ColoursDialogInput ColoursDialogTest::InputFor(const char* identifier) {
+    const HandlingRecord* shown = FindHandlingRecord(handling.HandlingList, identifier);
+    EXPECT_NE(shown, nullptr) << identifier;
+    const VehicleDef* definition = shown ? shown->pVehicleDef : nullptr;
+    EXPECT_NE(definition, nullptr) << identifier;
+    return {colours, definitions, definition, prompts, customColours};
+}
+
 void ColoursDialogTest::Open(const char* identifier) {
-    state.CurrentRecord = FindHandlingRecord(state.session.CurrentSet.HandlingList, identifier);
-    ASSERT_NE(state.CurrentRecord, nullptr) << identifier;
-    ASSERT_NE(state.CurrentRecord->pVehicleDef, nullptr) << identifier;
+    const ColoursDialogInput input = InputFor(identifier);
+    ASSERT_NE(input.shownVehicle, nullptr) << identifier;
+    Open(input);
+}
+
+void ColoursDialogTest::Open(const ColoursDialogInput& input) {
     dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_COLOURS), nullptr,
-                                ColoursDialogProc, reinterpret_cast<LPARAM>(&state));
+                                ColoursDialogProc, reinterpret_cast<LPARAM>(&input));
     ASSERT_NE(dialog, nullptr);
     ShowWindow(dialog, SW_SHOW);
     UpdateWindow(dialog);
@@ -128,7 +136,7 @@ void ColoursDialogTest::Click(int id) const {
 
 std::vector<std::pair<int, int>> ColoursDialogTest::Pairs(const char* name) const {
     std::vector<std::pair<int, int>> pairs;
-    const CarColourSet* set = FindColourSet(state.session.colours, name);
+    const CarColourSet* set = FindColourSet(colours, name);
     if (!set)
         return pairs;
     for (const ColourPair* pair = set->pFirstPair; pair; pair = pair->pNext) {

@@ -8,8 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_state_win.h"
+#include "colours/colour_model.h"
+#include "colours/colours_dialog_win.h"
+#include "definitions/vehicle_def.h"
 #include "gui/fake_prompts.h"
+#include "handling/handling_record.h"
 
 namespace torqlet::testing {
 
@@ -27,15 +30,19 @@ class OwnedPrompts : public FakePrompts {
     HWND lastOwner = nullptr;
 };
 
-// An editor state loaded from small inline files, and the colours dialog open on it, modeless and
-// shown, so that tests can drive it with messages as the dialog manager would.
+// The colour data and definitions of small inline files, and the colours dialog open on them,
+// modeless and shown, so that tests can drive it with messages as the dialog manager would.
 class ColoursDialogTest : public ::testing::Test {
   protected:
     ColoursDialogTest();
     ~ColoursDialogTest() override;
 
-    // Makes the vehicle of this handling identifier current and opens the dialog for it.
+    // What the dialog is given when the main dialog shows the vehicle of this handling identifier.
+    ColoursDialogInput InputFor(const char* identifier);
+
+    // Opens the dialog for the vehicle of this handling identifier, or on this input.
     void Open(const char* identifier);
+    void Open(const ColoursDialogInput& input);
 
     HWND Control(int id) const { return GetDlgItem(dialog, id); }
     LRESULT Send(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
@@ -58,7 +65,10 @@ class ColoursDialogTest : public ::testing::Test {
     // The pairs of the first set of this name, in list order.
     std::vector<std::pair<int, int>> Pairs(const char* name) const;
 
-    AppState state;
+    ColourData colours;
+    ListSet handling;
+    DefinitionLists definitions;
+    COLORREF customColours[16] = {};
     OwnedPrompts prompts;
     HWND dialog = nullptr;
 };

@@ -1,82 +1,40 @@
 // The main dialog as start-up and the menu run it: the real dialog procedure on a small game
-// directory named by the PalmportDir setting, with scripted prompts.
+// directory named by the game-directory setting, with scripted prompts and settings in memory.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/game_directory_win.h"
+#include "app/app_state_win.h"
 #include "app/main_dialog_win.h"
 #include "base/file_io.h"
 #include "e2e/small_game.h"
 #include "gui/fake_prompts.h"
+#include "gui/memory_settings.h"
 #include "resources/resource_ids.h"
 #include "support/temp_dir.h"
 
 namespace torqlet::testing {
 namespace {
 
-using Setting = std::vector<BYTE>;
-
-// The stored value whatever its size; empty when there is none.
-Setting ReadGameDirSetting() {
-    DWORD size = 0;
-    if (!ReadSetting("PalmportDir", nullptr, size))
-        return {};
-    Setting value(size);
-    if (!ReadSetting("PalmportDir", value.data(), size))
-        return {};
-    value.resize(size);
-    return value;
-}
-
-void DeleteGameDirSetting() {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Torqlet", 0, KEY_ALL_ACCESS, &key) ==
-        ERROR_SUCCESS) {
-        RegDeleteValueA(key, "PalmportDir");
-        RegCloseKey(key);
-    }
-}
-
-// Text zero-padded to the setting's 512 bytes, as the editor stores it.
-Setting PaddedSetting(const std::string& text) {
-    Setting value(kSettingSize, 0);
-    std::memcpy(value.data(), text.data(), text.size());
-    return value;
-}
-
-void StoreGameDirSetting(const Setting& value) {
-    DeleteGameDirSetting();
-    ASSERT_TRUE(WriteSetting("PalmportDir", value.data(), static_cast<DWORD>(value.size())));
-}
-
 using Files = std::map<std::string, std::string>;
 
 class MainDialogTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedSetting = ReadGameDirSetting();
         for (const auto& [name, bytes] : kFixture) game.Write("data/" + name, bytes);
-        StoreGameDirSetting(PaddedSetting(game.path() + "\\"));
-        state.instance = GetModuleHandleW(nullptr);
-        state.prompts = &prompts;
+        settings.gameDirectory = game.path() + "\\";
     }
 
     void TearDown() override {
         if (dialog)
             DestroyWindow(dialog);
         InjectWriteFailureForTesting(false);
-        if (savedSetting.empty()) {
-            DeleteGameDirSetting();
-        } else {
-            StoreGameDirSetting(savedSetting);
-        }
     }
 
     // The main dialog, created as the program creates it but modeless, so the test can drive it.
@@ -133,20 +91,20 @@ class MainDialogTest : public ::testing::Test {
                                           {"carcols.dat", kSmallColours}};
 
     TempDir game;
-    Setting savedSetting;
     FakePrompts prompts;
-    AppState state;
+    MemorySettings settings;
+    AppState state{GetModuleHandleW(nullptr), prompts, settings};
     HWND dialog = nullptr;
 };
 
 TEST_F(MainDialogTest, StartsOnTheStoredDirectoryWithBackups) {
     Open();
-    EXPECT_EQ(state.mainWindow, dialog);
+    EXPECT_EQ(state.mainWindow(), dialog);
     EXPECT_EQ(state.session.paths.HandlingFile, game.File("data/handling.cfg"));
     EXPECT_EQ(state.session.paths.HandlingBackup, game.File("data/handling.cfg.original"));
     EXPECT_EQ(SendDlgItemMessageA(dialog, IDC_CAR_LIST, CB_GETCOUNT, 0, 0), 3);
-    ASSERT_NE(state.CurrentRecord, nullptr);
-    EXPECT_STREQ(state.CurrentRecord->Identifier, "admiral");
+    ASSERT_NE(state.panel.CurrentRecord, nullptr);
+    EXPECT_STREQ(state.panel.CurrentRecord->Identifier, "admiral");
     EXPECT_EQ(DataFiles(), FixtureWithBackups());
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(prompts.browseCount, 0);
@@ -163,8 +121,8 @@ TEST_F(MainDialogTest, EnterEscapeAndOtherCarListNotificationsChangeNothing) {
 
     EXPECT_TRUE(IsWindowVisible(dialog));
     EXPECT_EQ(Text(IDC_MASS), "777");
-    EXPECT_STREQ(state.CurrentRecord->Identifier, "admiral");
-    EXPECT_FLOAT_EQ(state.CurrentRecord->fMass, 1650.0f);  // nothing was read back
+    EXPECT_STREQ(state.panel.CurrentRecord->Identifier, "admiral");
+    EXPECT_FLOAT_EQ(state.panel.CurrentRecord->fMass, 1650.0f);  // nothing was read back
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(DataFiles(), FixtureWithBackups());
 }
@@ -174,7 +132,7 @@ TEST_F(MainDialogTest, SelectionChangeStoresTheShownVehicleFirst) {
     Type(IDC_MASS, "777");
     SendDlgItemMessageA(dialog, IDC_CAR_LIST, CB_SETCURSEL, 1, 0);
     Command(IDC_CAR_LIST, CBN_SELCHANGE);
-    EXPECT_STREQ(state.CurrentRecord->Identifier, "BLISTA");
+    EXPECT_STREQ(state.panel.CurrentRecord->Identifier, "BLISTA");
     EXPECT_EQ(Text(IDC_MASS), "1900.00");
     EXPECT_FLOAT_EQ(FindHandlingRecord(state.session.CurrentSet.HandlingList, "admiral")->fMass,
                     777);
@@ -239,7 +197,7 @@ TEST_F(MainDialogTest, NewGameDirectoryIsStoredForTheNextStartOnly) {
     EXPECT_EQ(prompts.messages[0].text, "Restart Torqlet for new setting to take effect");
     EXPECT_EQ(prompts.messages[0].caption, "Info");
     EXPECT_EQ(prompts.messages[0].icon, 0u);
-    EXPECT_EQ(ReadGameDirSetting(), PaddedSetting(other.path() + "\\"));
+    EXPECT_EQ(settings.gameDirectory, other.path() + "\\");
     EXPECT_EQ(state.session.paths.HandlingFile, before.HandlingFile);
     EXPECT_EQ(state.session.paths.ColourFile, before.ColourFile);
 
@@ -249,43 +207,33 @@ TEST_F(MainDialogTest, NewGameDirectoryIsStoredForTheNextStartOnly) {
     Command(IDM_SET_GAME_DIRECTORY);
     EXPECT_EQ(prompts.browseCount, 3);
     EXPECT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(ReadGameDirSetting(), PaddedSetting(other.path() + "\\"));
+    EXPECT_EQ(settings.gameDirectory, other.path() + "\\");
 }
 
 TEST_F(MainDialogTest, FirstStartStoresTheChosenDirectoryWithOneSeparator) {
-    DeleteGameDirSetting();
+    settings.gameDirectory.reset();
     prompts.folderAnswers = {game.path()};
     Open();
     EXPECT_EQ(prompts.browseCount, 1);
-    EXPECT_EQ(ReadGameDirSetting(), PaddedSetting(game.path() + "\\"));
+    EXPECT_EQ(settings.gameDirectory, game.path() + "\\");
     EXPECT_EQ(state.session.paths.HandlingFile, game.File("data/handling.cfg"));
     EXPECT_EQ(SendDlgItemMessageA(dialog, IDC_CAR_LIST, CB_GETCOUNT, 0, 0), 3);
 }
 
-// Without a usable setting and with the browser cancelled the program ends at once. The unusable
-// values name the game directory, so reading them as a directory would show in the files.
-TEST_F(MainDialogTest, NoUsableSettingAndCancelledBrowserEndsWithoutTouchingFiles) {
-    const std::string directory = game.path() + "\\";
-    Setting noTerminator(kSettingSize, '\\');
-    std::memcpy(noTerminator.data(), directory.data(), directory.size());
-    Setting tooLarge = PaddedSetting(directory);
-    tooLarge.resize(kSettingSize + 88, 0);
+// Without a stored directory and without a choice in the browser the program ends at once. What
+// the settings hold when their value is unusable is the registry settings' own test.
+TEST_F(MainDialogTest, NoStoredDirectoryAndNoChoiceEndsWithoutTouchingFiles) {
     const struct {
         const char* name;
-        Setting value;  // empty: no value at all
-    } cases[] = {{"none", {}}, {"no zero byte", noTerminator}, {"over 512 bytes", tooLarge}};
+        std::string answer;
+    } cases[] = {{"cancelled", ""}, {"a folder that is not there", game.path() + "\\????"}};
 
-    for (const auto& [name, value] : cases) {
+    for (const auto& [name, answer] : cases) {
         SCOPED_TRACE(name);
-        if (value.empty()) {
-            DeleteGameDirSetting();
-        } else {
-            StoreGameDirSetting(value);
-        }
         FakePrompts cancelling;
-        AppState fresh;
-        fresh.instance = GetModuleHandleW(nullptr);
-        fresh.prompts = &cancelling;
+        cancelling.folderAnswers = {answer};
+        MemorySettings empty;
+        AppState fresh(GetModuleHandleW(nullptr), cancelling, empty);
 
         // Should the dialog wrongly start, the quit message ends its loop instead of a hang.
         PostQuitMessage(0);
@@ -300,7 +248,7 @@ TEST_F(MainDialogTest, NoUsableSettingAndCancelledBrowserEndsWithoutTouchingFile
         EXPECT_EQ(cancelling.messages[0].icon, static_cast<UINT>(MB_ICONINFORMATION));
         EXPECT_TRUE(fresh.session.paths.HandlingFile.empty());
         EXPECT_EQ(DataFiles(), kFixture);  // no backup made, nothing rewritten
-        EXPECT_EQ(ReadGameDirSetting(), value.empty() ? Setting{} : value);
+        EXPECT_EQ(empty.gameDirectory, std::nullopt);
     }
 }
 
@@ -311,12 +259,12 @@ TEST_F(MainDialogTest, TickingIsBoatStoresThePanelAndRelabels) {
 
     SendDlgItemMessageA(dialog, IDC_FLAG_IS_BOAT, BM_CLICK, 0, 0);
     EXPECT_EQ(Text(IDC_LABEL_TRACTION_MULTIPLIER), "Bank Force Mult");
-    EXPECT_TRUE(state.CurrentRecord->nFlags & 0x80000);
-    EXPECT_FLOAT_EQ(state.CurrentRecord->fMass, 55.0f);
+    EXPECT_TRUE(state.panel.CurrentRecord->nFlags & 0x80000);
+    EXPECT_FLOAT_EQ(state.panel.CurrentRecord->fMass, 55.0f);
 
     SendDlgItemMessageA(dialog, IDC_FLAG_IS_BOAT, BM_CLICK, 0, 0);
     EXPECT_EQ(Text(IDC_LABEL_TRACTION_MULTIPLIER), "Traction Multiplier");
-    EXPECT_FALSE(state.CurrentRecord->nFlags & 0x80000);
+    EXPECT_FALSE(state.panel.CurrentRecord->nFlags & 0x80000);
 }
 
 }  // namespace

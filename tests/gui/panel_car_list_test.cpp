@@ -12,8 +12,8 @@ namespace {
 TEST_F(PanelTest, FirstVehicleShownIsTheFirstByNameIgnoringCase) {
     Open();
     // BRAVO is the file's first line and sorts first byte for byte; alpha sorts first by the list.
-    ASSERT_NE(state.CurrentRecord, nullptr);
-    EXPECT_STREQ(state.CurrentRecord->Identifier, "alpha");
+    ASSERT_NE(view.CurrentRecord, nullptr);
+    EXPECT_STREQ(view.CurrentRecord->Identifier, "alpha");
     EXPECT_EQ(Selection(IDC_CAR_LIST), 0);
     EXPECT_EQ(ItemText(IDC_CAR_LIST, 0), "alpha");
     EXPECT_EQ(ItemText(IDC_CAR_LIST, 1), "BIKE");
@@ -26,7 +26,7 @@ TEST_F(PanelTest, FirstNameTwiceInTheFileShowsItsFirstRecord) {
     files.handling = HandlingLine("zed", "1") + HandlingLine("aaa", "100") +
                      HandlingLine("aaa", "200") + HandlingLine("AAB", "300");
     Open(files);
-    EXPECT_EQ(state.CurrentRecord, &Current("aaa"));
+    EXPECT_EQ(view.CurrentRecord, &Current("aaa"));
     EXPECT_EQ(Text(IDC_MASS), "100.00");
 }
 
@@ -52,7 +52,7 @@ TEST_F(PanelTest, FixedCombosHoldTheirItemsInValueOrder) {
         EXPECT_EQ(items, c.items) << "combo " << c.id;
     }
     std::vector<int> wheelItems;
-    for (const ObjectDef& object : state.session.definitions.ObjectDefList) {
+    for (const ObjectDef& object : session.definitions.ObjectDefList) {
         wheelItems.push_back(object.nWheelItem);
     }
     EXPECT_EQ(wheelItems, (std::vector<int>{0, 1, -1, 2}));  // lamp_post gets no item
@@ -65,7 +65,7 @@ TEST_F(PanelTest, SelectingAnotherVehicleStoresTheShownOneFirst) {
     Choose("BRAVO");
     EXPECT_EQ(Current("alpha").fMass, 1234.5f);
     EXPECT_EQ(Current("alpha").pVehicleDef->VehicleClass, "big");
-    EXPECT_EQ(state.CurrentRecord, &Current("BRAVO"));
+    EXPECT_EQ(view.CurrentRecord, &Current("BRAVO"));
     EXPECT_EQ(Text(IDC_MASS), "1200.00");
     Choose("alpha");
     EXPECT_EQ(Text(IDC_MASS), "1234.50");
@@ -76,7 +76,7 @@ TEST_F(PanelTest, EitherOfTwoEqualNamesShowsTheFirstRecord) {
     HandlingRecord& first = Current("DUP");
     for (int occurrence : {1, 0}) {
         Choose("DUP", occurrence);
-        EXPECT_EQ(state.CurrentRecord, &first);
+        EXPECT_EQ(view.CurrentRecord, &first);
         EXPECT_EQ(Text(IDC_MASS), "100.00");
     }
     EXPECT_EQ(first.pNext->fMass, 200.0f);  // the second is never shown, so never changed
@@ -88,7 +88,7 @@ TEST_F(PanelTest, RevertPutsBackTheBackupValuesAndShowsThem) {
     VehicleDef* definition = alpha.pVehicleDef;
     Type(IDC_MASS, "1");  // not read back: revert drops it
     Select(IDC_CLASS, 0);
-    RevertRecord(state);
+    RevertRecord(view);
     EXPECT_EQ(alpha.fMass, 1111.0f);
     EXPECT_EQ(alpha.nFlags, 0x21u);
     EXPECT_STREQ(alpha.Identifier, "alpha");
@@ -96,7 +96,7 @@ TEST_F(PanelTest, RevertPutsBackTheBackupValuesAndShowsThem) {
     EXPECT_EQ(definition->VehicleClass, "executive");
     EXPECT_EQ(Text(IDC_MASS), "1111.00");
     EXPECT_TRUE(Checked(IDC_FLAG_IS_VAN));
-    RevertRecord(state);
+    RevertRecord(view);
     EXPECT_EQ(alpha.fMass, 1111.0f);
     EXPECT_TRUE(prompts.messages.empty());
 }
@@ -107,7 +107,7 @@ TEST_F(PanelTest, RevertPutsBackSpecialValuesAndKeepsTheLinks) {
     HandlingRecord& bike = Current("BIKE");
     SpecialData* bikeData = bike.pBikeData;
     bike.fMass = 1.0f;
-    RevertRecord(state);
+    RevertRecord(view);
     EXPECT_EQ(bike.pBikeData, bikeData);
     EXPECT_STREQ(bikeData->Identifier, "BIKE");
     for (int slot = 0; slot < 15; ++slot) {
@@ -121,7 +121,7 @@ TEST_F(PanelTest, RevertOfAVehicleTheBackupLacksSaysSoAndChangesNothing) {
     Open();
     Choose("NEWCAR");
     Type(IDC_MASS, "77");
-    RevertRecord(state);
+    RevertRecord(view);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, "Can't find current car in original car list");
     EXPECT_EQ(prompts.messages[0].caption, "Can't revert");
@@ -134,16 +134,16 @@ TEST_F(PanelTest, WithoutVehiclesNothingIsShownStoredOrReverted) {
     PanelFiles files = FixtureFiles();
     files.handling.clear();
     Open(files);
-    EXPECT_EQ(state.CurrentRecord, nullptr);
+    EXPECT_EQ(view.CurrentRecord, nullptr);
     EXPECT_EQ(ItemCount(IDC_CAR_LIST), 0);
     Type(IDC_MASS, "5");
-    ReadBackRecord(state);
-    ShowRecord(state);
-    SelectVehicle(state);
-    EXPECT_EQ(state.CurrentRecord, nullptr);
+    ReadBackRecord(view);
+    ShowRecord(view);
+    SelectVehicle(view);
+    EXPECT_EQ(view.CurrentRecord, nullptr);
     EXPECT_EQ(Text(IDC_MASS), "5");
 
-    RevertRecord(state);
+    RevertRecord(view);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, "Select a car first");
     EXPECT_EQ(prompts.messages[0].caption, "Can't revert");

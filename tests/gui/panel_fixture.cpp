@@ -77,18 +77,15 @@ PanelFiles FixtureFiles() {
 }
 
 void PanelTest::Open(const PanelFiles& files) {
-    ReadColourText(files.colours, state.session.colours);
-    ReadHandlingText(files.handling, state.session.CurrentSet);
-    ReadHandlingText(files.backup, state.session.BackupSet);
-    ReadDefinitionText(files.definitions, state.session.definitions,
-                       state.session.CurrentSet.HandlingList);
-    state.instance = GetModuleHandleW(nullptr);
-    state.prompts = &prompts;
-    dialog = CreateDialogParamW(state.instance, MAKEINTRESOURCEW(IDD_MAIN), nullptr,
+    ReadColourText(files.colours, session.colours);
+    ReadHandlingText(files.handling, session.CurrentSet);
+    ReadHandlingText(files.backup, session.BackupSet);
+    ReadDefinitionText(files.definitions, session.definitions, session.CurrentSet.HandlingList);
+    dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_MAIN), nullptr,
                                 PassiveDialogProc, 0);
     ASSERT_NE(dialog, nullptr) << "dialog template 101 missing";
-    state.mainWindow = dialog;
-    InitEditorPanel(state);
+    view.mainWindow = dialog;
+    InitEditorPanel(view);
 }
 
 void PanelTest::TearDown() {
@@ -145,7 +142,7 @@ void PanelTest::Choose(std::string_view name, int occurrence) {
     for (int item = 0; item < ItemCount(IDC_CAR_LIST); ++item) {
         if (ItemText(IDC_CAR_LIST, item) == name && occurrence-- == 0) {
             Select(IDC_CAR_LIST, item);
-            SelectVehicle(state);
+            SelectVehicle(view);
             return;
         }
     }
@@ -153,13 +150,13 @@ void PanelTest::Choose(std::string_view name, int occurrence) {
 }
 
 HandlingRecord& PanelTest::Current(const char* identifier) {
-    HandlingRecord* record = FindHandlingRecord(state.session.CurrentSet.HandlingList, identifier);
+    HandlingRecord* record = FindHandlingRecord(session.CurrentSet.HandlingList, identifier);
     EXPECT_NE(record, nullptr) << identifier;
     return *record;
 }
 
 HandlingRecord& PanelTest::Backup(const char* identifier) {
-    HandlingRecord* record = FindHandlingRecord(state.session.BackupSet.HandlingList, identifier);
+    HandlingRecord* record = FindHandlingRecord(session.BackupSet.HandlingList, identifier);
     EXPECT_NE(record, nullptr) << identifier;
     return *record;
 }

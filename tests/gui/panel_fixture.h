@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state_win.h"
+#include "game/game_session.h"
 #include "gui/fake_prompts.h"
+#include "panel/panel_view_win.h"
 
 namespace torqlet::testing {
 
@@ -29,8 +30,8 @@ std::string HandlingLine(std::string_view identifier, std::string_view mass,
 // backup does not have.
 PanelFiles FixtureFiles();
 
-// Creates the real main dialog (template 101) on an AppState loaded from texts and runs
-// InitEditorPanel on it, as start-up does.
+// Creates the real main dialog (template 101), with a passive procedure, and a panel view on it of
+// a session loaded from texts; runs InitEditorPanel on the view, as start-up does.
 class PanelTest : public ::testing::Test {
   protected:
     void Open(const PanelFiles& files = FixtureFiles());
@@ -55,8 +56,9 @@ class PanelTest : public ::testing::Test {
     HandlingRecord& Current(const char* identifier);
     HandlingRecord& Backup(const char* identifier);
 
-    AppState state;
+    GameSession session;
     FakePrompts prompts;
+    PanelView view{session, prompts};
     HWND dialog = nullptr;
 };
 

@@ -56,7 +56,7 @@ TEST_F(PanelTest, ShowsEveryEditWithTwoDecimalsOrAsInteger) {
 
 TEST_F(PanelTest, ReadBackStoresWhatWasShownRoundedToTwoDecimals) {
     Open();
-    ReadBackRecord(state);
+    ReadBackRecord(view);
     const HandlingRecord& alpha = Current("alpha");
     EXPECT_EQ(alpha.fMass, 1500.13f);
     EXPECT_EQ(alpha.fTractionLoss, 0.75f);
@@ -89,7 +89,7 @@ TEST_F(PanelTest, ReadBackConvertsTextsByTheLeadingNumber) {
     for (const Case& c : cases) {
         Type(c.id, c.typed);
     }
-    ReadBackRecord(state);
+    ReadBackRecord(view);
     const HandlingRecord& alpha = Current("alpha");
     const float read[] = {alpha.fMass,
                           alpha.Dimensions.x,
@@ -127,7 +127,7 @@ TEST_F(PanelTest, CombosStoreTheValueOfTheirItemIndex) {
     Select(IDC_FRONT_LIGHTS, 3);
     Select(IDC_REAR_LIGHTS, 0);
     Tick(IDC_ABS, false);
-    ReadBackRecord(state);
+    ReadBackRecord(view);
     const HandlingRecord& alpha = Current("alpha");
     EXPECT_EQ(alpha.TransmissionData.nDriveType, '4');
     EXPECT_EQ(alpha.TransmissionData.nEngineType, 'P');
@@ -141,7 +141,7 @@ TEST_F(PanelTest, LightsOutOfRangeShowNoItemAndAreKept) {
     Choose("NODEF");
     EXPECT_EQ(Selection(IDC_FRONT_LIGHTS), -1);
     EXPECT_EQ(Selection(IDC_REAR_LIGHTS), -1);
-    ReadBackRecord(state);
+    ReadBackRecord(view);
     EXPECT_EQ(Current("NODEF").nFrontLights, 4);
     EXPECT_EQ(Current("NODEF").nRearLights, -1);
 }
@@ -153,7 +153,7 @@ TEST_F(PanelTest, FlagBoxesShowTheirBitsAndReadBackKeepsBitsWithoutABox) {
     for (int id : {IDC_FLAG_2G_BOOST, IDC_FLAG_IS_VAN, IDC_FLAG_IS_BOAT, IDC_FLAG_GOOD_INSAND}) {
         EXPECT_FALSE(Checked(id)) << id;
     }
-    ReadBackRecord(state);
+    ReadBackRecord(view);
     EXPECT_EQ(Current("alpha").nFlags, 0x8000001u);
 
     // Boxes whose ids do not follow the bit order.
@@ -161,7 +161,7 @@ TEST_F(PanelTest, FlagBoxesShowTheirBitsAndReadBackKeepsBitsWithoutABox) {
     Tick(IDC_FLAG_NEUTRALHANDLING, true);  // 0x1000
     Tick(IDC_FLAG_IS_BIKE, true);          // 0x10000
     Tick(IDC_FLAG_GOOD_INSAND, true);      // 0x4000000
-    ReadBackRecord(state);
+    ReadBackRecord(view);
     EXPECT_EQ(Current("alpha").nFlags, 0x8000000u | 0x1000u | 0x10000u | 0x4000000u);
 }
 
@@ -212,7 +212,7 @@ TEST_F(PanelTest, UnknownClassAndWheelAreKeptUntilAnItemIsPicked) {
     Select(IDC_CLASS, 7);
     Select(IDC_WHEEL_TYPE, 2);
     Type(IDC_WHEEL_SIZE, "0.8");
-    ReadBackRecord(state);
+    ReadBackRecord(view);
     EXPECT_EQ(odd.VehicleClass, "worker");
     EXPECT_EQ(odd.nWheelModelId, 252);  // wheel_lite: lamp_post between the wheels has no item
     EXPECT_EQ(odd.fWheelSize, 0.8f);
@@ -223,7 +223,7 @@ TEST_F(PanelTest, NonCarReadsBackItsClassButNotItsWheels) {
     Choose("BOAT");
     Select(IDC_CLASS, 9);
     Select(IDC_WHEEL_TYPE, 0);
-    ReadBackRecord(state);
+    ReadBackRecord(view);
     const VehicleDef& boat = *Current("BOAT").pVehicleDef;
     EXPECT_EQ(boat.VehicleClass, "workerboat");
     EXPECT_EQ(boat.nWheelModelId, 251);

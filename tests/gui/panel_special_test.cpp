@@ -37,31 +37,31 @@ TEST_F(PanelTest, SpecialPanelShowsTheKindOfDataAndDisablesUnusedSlots) {
         EXPECT_EQ(Text(IDC_SPECIAL_GROUP), c.caption);
         for (int slot = 0; slot < kSpecialSlotCount; ++slot) {
             const bool used = slot < c.usedSlots;
-            HWND label = state.specialLabels[slot];
-            HWND edit = state.specialEdits[slot];
+            HWND label = view.specialLabels[slot];
+            HWND edit = view.specialEdits[slot];
             EXPECT_EQ(IsWindowEnabled(edit) != 0, used) << "slot " << slot;
             EXPECT_EQ(WindowText(label).empty(), !used) << "slot " << slot;
             if (!used) {
                 EXPECT_EQ(WindowText(edit), "") << "slot " << slot;
             }
         }
-        EXPECT_EQ(WindowText(state.specialLabels[0]), c.firstLabel);
+        EXPECT_EQ(WindowText(view.specialLabels[0]), c.firstLabel);
         if (c.usedSlots > 0) {
-            EXPECT_EQ(WindowText(state.specialLabels[c.usedSlots - 1]), c.lastLabel);
+            EXPECT_EQ(WindowText(view.specialLabels[c.usedSlots - 1]), c.lastLabel);
         }
-        EXPECT_EQ(WindowText(state.specialEdits[0]), c.firstValue);
+        EXPECT_EQ(WindowText(view.specialEdits[0]), c.firstValue);
     }
 }
 
 TEST_F(PanelTest, SpecialSlotsAreTheDialogsLabelsAndEditsInOrder) {
     Open();
     // Slot 17's edit is 1121: there is no control 1120.
-    EXPECT_EQ(state.specialEdits[0], GetDlgItem(dialog, 1103));
-    EXPECT_EQ(state.specialEdits[16], GetDlgItem(dialog, 1119));
-    EXPECT_EQ(state.specialEdits[17], GetDlgItem(dialog, 1121));
-    EXPECT_EQ(state.specialLabels[0], GetDlgItem(dialog, 1122));
-    EXPECT_EQ(state.specialLabels[1], GetDlgItem(dialog, 1138));
-    EXPECT_EQ(state.specialLabels[17], GetDlgItem(dialog, 1154));
+    EXPECT_EQ(view.specialEdits[0], GetDlgItem(dialog, 1103));
+    EXPECT_EQ(view.specialEdits[16], GetDlgItem(dialog, 1119));
+    EXPECT_EQ(view.specialEdits[17], GetDlgItem(dialog, 1121));
+    EXPECT_EQ(view.specialLabels[0], GetDlgItem(dialog, 1122));
+    EXPECT_EQ(view.specialLabels[1], GetDlgItem(dialog, 1138));
+    EXPECT_EQ(view.specialLabels[17], GetDlgItem(dialog, 1154));
     Choose("PLANE");
     EXPECT_EQ(Text(1121), "18.000000");
     EXPECT_EQ(Text(1154), "SpeedRes.z");
@@ -73,9 +73,9 @@ TEST_F(PanelTest, ReadSpecialDataStoresEverySlotAndZeroesUnusedOnes) {
     HandlingRecord& boat = Current("BOAT");
     boat.pBoatData->Values[15] = 7.0f;  // no boat column: not shown, so not kept
     Choose("BOAT");
-    SetWindowTextA(state.specialEdits[0], "1.2345678");
-    SetWindowTextA(state.specialEdits[13], "-3e2x");
-    ReadBackRecord(state);
+    SetWindowTextA(view.specialEdits[0], "1.2345678");
+    SetWindowTextA(view.specialEdits[13], "-3e2x");
+    ReadBackRecord(view);
     EXPECT_EQ(boat.pBoatData->Values[0], 1.2345678f);
     EXPECT_EQ(boat.pBoatData->Values[1], 1.0f);
     EXPECT_EQ(boat.pBoatData->Values[13], -300.0f);
@@ -85,8 +85,8 @@ TEST_F(PanelTest, ReadSpecialDataStoresEverySlotAndZeroesUnusedOnes) {
 TEST_F(PanelTest, VehicleWithBikeAndBoatDataEditsOnlyTheBikeData) {
     Open();
     Choose("BOTH");
-    SetWindowTextA(state.specialEdits[0], "5");
-    ReadBackRecord(state);
+    SetWindowTextA(view.specialEdits[0], "5");
+    ReadBackRecord(view);
     const HandlingRecord& both = Current("BOTH");
     EXPECT_EQ(both.pBikeData->Values[0], 5.0f);
     EXPECT_EQ(both.pBoatData->Values[0], 2.0f);
@@ -118,8 +118,8 @@ TEST_F(PanelTest, BoatFlagSwitchesTheWordingAtOnceAndStoresThePanel) {
     // What the IS_BOAT box's command does: read back, then show.
     Type(IDC_MASS, "999");
     Tick(IDC_FLAG_IS_BOAT, true);
-    ReadBackRecord(state);
-    ShowRecord(state);
+    ReadBackRecord(view);
+    ShowRecord(view);
     for (const Wording& w : kWording) {
         EXPECT_EQ(Text(w.labelId), w.boat);
     }
