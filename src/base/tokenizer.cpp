@@ -20,9 +20,8 @@ char* SkipDelimiters(char* at, const char* delimiters) {
     return at;
 }
 
-}  // namespace
-
-char* NextToken(char** cursor, const char* delimiters) {
+// NextToken, which also tells where the token ends.
+char* CutToken(char** cursor, const char* delimiters, char** tokenEnd) {
     if (cursor == nullptr || *cursor == nullptr || **cursor == '\0') {
         return nullptr;
     }
@@ -33,6 +32,7 @@ char* NextToken(char** cursor, const char* delimiters) {
     }
     char* end = token + 1;
     while (*end != '\0' && !IsDelimiter(*end, delimiters)) ++end;
+    *tokenEnd = end;
     if (*end == '\0') {
         *cursor = sharedEmptyText;
         return token;
@@ -40,6 +40,21 @@ char* NextToken(char** cursor, const char* delimiters) {
     *end = '\0';
     *cursor = SkipDelimiters(end + 1, delimiters);
     return token;
+}
+
+}  // namespace
+
+char* NextToken(char** cursor, const char* delimiters) {
+    char* end = nullptr;
+    return CutToken(cursor, delimiters, &end);
+}
+
+std::string_view NextTokenView(char** cursor, const char* delimiters) {
+    char* end = nullptr;
+    const char* token = CutToken(cursor, delimiters, &end);
+    if (token == nullptr)
+        return {};
+    return {token, static_cast<std::size_t>(end - token)};
 }
 
 }  // namespace torqlet

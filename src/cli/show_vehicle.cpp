@@ -2,9 +2,11 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "base/numbers.h"
 #include "cli/vehicle_fields.h"
+#include "definitions/vehicle_def.h"
 #include "definitions/vehicle_type_words.h"
 #include "handling/handling_flags.h"
 
@@ -17,41 +19,31 @@ std::string Padded(std::string text, std::size_t width) {
     return text;
 }
 
-void PrintRow(const char* letter, const std::string& name, const std::string& value,
+void PrintRow(std::string_view letter, std::string_view name, const std::string& value,
               std::ostream& out) {
-    out << "  " << Padded(letter, 4) << Padded(name, 38) << value << "\n";
+    out << "  " << Padded(std::string(letter), 4) << Padded(std::string(name), 38) << value << "\n";
 }
 
 void PrintHandling(const HandlingRecord& record, std::ostream& out) {
     const bool isBoat = (record.nFlags & kFlagIsBoat) != 0;
     out << "Handling\n";
-    for (const HandlingColumn& column : kHandlingColumns) {
-        std::string value = column.value(record);
+    for (const VehicleColumn& column : kVehicleColumns) {
+        std::string value = ShownValue(column, record);
         if (isBoat && column.boatMeaning)
             value += "  (boat: " + std::string(column.boatMeaning) + ")";
         PrintRow(column.letter, column.name, value, out);
     }
 }
 
-void PrintSpecial(const SpecialData* special, SpecialKind kind, std::ostream& out) {
+void PrintSpecial(const SpecialData* special, const SpecialColumns& kind, std::ostream& out) {
     if (!special)
         return;
-    const SpecialLabels& labels = SpecialLabelsOf(kind);
-    out << "\n" << labels.caption << "\n";
-    for (int i = 0; i < labels.count; ++i) {
-        // Column letters of a special line: B for the first value, as in the file's header.
-        const char letter[2] = {static_cast<char>('B' + i), '\0'};
-        // Six decimals, as the special-data panel shows them.
-        PrintRow(letter, labels.names[i], FormatFixed(special->Values[i], 6), out);
+    out << "\n" << kind.caption << "\n";
+    for (int i = 0; i < kind.valueCount; ++i) {
+        // The first value is column B, as in the file's header.
+        PrintRow(ColumnLetter(static_cast<std::size_t>(i) + 1), kind.names[i],
+                 FormatFixed(special->Values[i], kSpecialShownDecimals), out);
     }
-}
-
-const ObjectDef* FindWheelEntry(const DefinitionLists& lists, std::int32_t modelId) {
-    for (const ObjectDef& object : lists.ObjectDefList) {
-        if (IsWheelEntry(object) && object.nModelId == modelId)
-            return &object;
-    }
-    return nullptr;
 }
 
 void PrintDefinition(const GameSession& data, const VehicleDef* definition, std::ostream& out) {
@@ -60,7 +52,7 @@ void PrintDefinition(const GameSession& data, const VehicleDef* definition, std:
         out << "  none: no vehicle definition names this vehicle\n";
         return;
     }
-    const ObjectDef* wheel = FindWheelEntry(data.definitions, definition->nWheelModelId);
+    const ObjectDef* wheel = FindWheelById(data.definitions, definition->nWheelModelId);
     const std::string wheelName = wheel                            ? wheel->ModelName
                                   : definition->nWheelModelId == 0 ? std::string("none")
                                                                    : std::string("no wheel entry");
@@ -110,9 +102,9 @@ void PrintColours(const GameSession& data, const VehicleDef* definition, std::os
 
 void PrintVehicle(const GameSession& data, const HandlingRecord& record, std::ostream& out) {
     PrintHandling(record, out);
-    PrintSpecial(record.pBoatData, SpecialKind::Boat, out);
-    PrintSpecial(record.pBikeData, SpecialKind::Bike, out);
-    PrintSpecial(record.pFlyingData, SpecialKind::Flying, out);
+    for (const SpecialColumns& kind : kSpecialColumns) {
+        PrintSpecial(record.*kind.link, kind, out);
+    }
     PrintDefinition(data, record.pVehicleDef, out);
     PrintColours(data, record.pVehicleDef, out);
 }

@@ -64,4 +64,7 @@ struct DefinitionLists {
 
 bool IsWheelEntry(const ObjectDef& object);
 
+// The first wheel entry with the model id, or null.
+const ObjectDef* FindWheelById(const DefinitionLists& lists, std::int32_t modelId);
+
 }  // namespace torqlet

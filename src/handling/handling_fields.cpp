@@ -1,71 +1,38 @@
 #include "handling/handling_fields.h"
 
-#include <cstring>
-
-#include "base/numbers.h"
-#include "base/tokenizer.h"
-
 namespace torqlet {
 
-int ReadTextField(char** cursor, char* destination, int maxLength, const char* allowed) {
-    const char* token = NextToken(cursor, kHandlingDelimiters);
-    if (token == nullptr) {
-        return 1;
-    }
-    const std::size_t length = std::strlen(token);
-    if (length > static_cast<std::size_t>(maxLength)) {
-        return 1;
-    }
-    if (allowed != nullptr && std::strspn(token, allowed) != length) {
-        return 1;
-    }
-    std::memcpy(destination, token, length + 1);
-    return 0;
+bool StartsLikeAnotherLineKind(std::string_view identifier) {
+    return !identifier.empty() &&
+           std::string_view(kLineKindCharacters).find(identifier[0]) != std::string_view::npos;
 }
 
-int ReadNumberField(char** cursor, float& destination) {
-    const char* token = NextToken(cursor, kHandlingDelimiters);
-    if (token == nullptr) {
-        return 1;
+std::string ChoiceText(std::string_view characters) {
+    std::string text;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == characters.size() ? " or " : ", ";
+        text += characters[i];
     }
-    destination = ParseLeadingFloat(token);
-    return 0;
+    return text;
 }
 
-int ReadIntegerField(char** cursor, std::int32_t& destination) {
-    const char* token = NextToken(cursor, kHandlingDelimiters);
-    if (token == nullptr) {
-        return 1;
+std::string ExpectedFieldText(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::Identifier:
+            return "1 to " + std::to_string(kIdentifierMaxLength) + " characters";
+        case FieldKind::DriveType:
+        case FieldKind::EngineType:
+        case FieldKind::Switch:
+            return ChoiceText(FieldCodes(kind));
+        case FieldKind::Flags:
+            return "1 to " + std::to_string(kFlagDigitsMax) + " hexadecimal digits in upper case";
+        case FieldKind::Number:
+        case FieldKind::Integer:
+        case FieldKind::Lights:
+            break;
     }
-    destination = ParseLeadingInt(token);
-    return 0;
-}
-
-int ReadCharField(char** cursor, char& destination, const char* set) {
-    const char* token = NextToken(cursor, kHandlingDelimiters);
-    if (token == nullptr || token[1] != '\0' || std::strchr(set, token[0]) == nullptr) {
-        return 1;
-    }
-    destination = token[0];
-    return 0;
-}
-
-int ReadSwitchField(char** cursor, std::int32_t& destination) {
-    char value = '0';
-    if (ReadCharField(cursor, value, "01") != 0) {
-        return 1;
-    }
-    destination = value != '0' ? 1 : 0;
-    return 0;
-}
-
-int ReadFlagsField(char** cursor, std::uint32_t& destination) {
-    char digits[kFlagDigitsMax + 1];
-    if (ReadTextField(cursor, digits, kFlagDigitsMax, kFlagDigits) != 0) {
-        return 1;
-    }
-    destination = ParseLeadingHex(digits);
-    return 0;
+    return "any text";
 }
 
 }  // namespace torqlet

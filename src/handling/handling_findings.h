@@ -1,11 +1,12 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "base/findings.h"
 #include "base/text_lines.h"
+#include "handling/handling_lines.h"
 #include "handling/handling_record.h"
+#include "handling/vehicle_columns.h"
 
 namespace torqlet {
 
@@ -15,19 +16,23 @@ class HandlingFindings {
   public:
     explicit HandlingFindings(const FileFindings& findings) : findings_(findings) {}
 
-    // A line (or piece of a long line) that did not parse; blank lines are harmless and not told.
-    void Rejected(const LinePiece& piece);
+    // A line (or piece of a long line) that did not parse, with what the reader met on it; blank
+    // lines are harmless and not told.
+    void RejectedVehicle(const LinePiece& piece, const LineFailures& failures);
+    void RejectedSpecial(const LinePiece& piece, const LineFailures& failures,
+                         const SpecialColumns& kind);
     // firstOfItsName is false when an earlier vehicle has the identifier.
     void AcceptedVehicle(const LinePiece& piece, const HandlingRecord& record, bool firstOfItsName);
-    void AcceptedSpecial(const LinePiece& piece, const SpecialData& record, SpecialKind kind);
+    void AcceptedSpecial(const LinePiece& piece, const SpecialData& record,
+                         const SpecialColumns& kind);
 
   private:
+    // special is null for a vehicle line.
+    void Rejected(const LinePiece& piece, const LineFailures& failures,
+                  const SpecialColumns* special);
     void Add(const LinePiece& piece, std::string reason, LineFate fate);
 
     const FileFindings& findings_;
 };
-
-// Why the line would be dropped, in a modder's words; empty for a blank line.
-std::string ExplainRejectedLine(std::string_view line);
 
 }  // namespace torqlet

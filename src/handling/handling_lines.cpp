@@ -1,62 +1,81 @@
 #include "handling/handling_lines.h"
 
-#include <cstring>
+#include <utility>
 
+#include "base/numbers.h"
+#include "base/tokenizer.h"
 #include "handling/handling_fields.h"
 
 namespace torqlet {
 
-int ParseVehicleLine(char* text, HandlingRecord& record) {
-    char* cursor = text;
-    char** at = &cursor;
-    int failures = ReadTextField(at, record.Identifier, kIdentifierMaxLength);
-    if (failures == 0 && std::strchr(kLineKindCharacters, record.Identifier[0]) != nullptr) {
-        failures = 1;
-    }
-    failures += ReadNumberField(at, record.fMass);
-    failures += ReadNumberField(at, record.Dimensions.x);
-    failures += ReadNumberField(at, record.Dimensions.y);
-    failures += ReadNumberField(at, record.Dimensions.z);
-    failures += ReadNumberField(at, record.CentreOfMass.x);
-    failures += ReadNumberField(at, record.CentreOfMass.y);
-    failures += ReadNumberField(at, record.CentreOfMass.z);
-    failures += ReadIntegerField(at, record.nPercentSubmerged);
-    failures += ReadNumberField(at, record.fTractionMultiplier);
-    failures += ReadNumberField(at, record.fTractionLoss);
-    failures += ReadNumberField(at, record.fTractionBias);
-    Transmission& transmission = record.TransmissionData;
-    failures += ReadIntegerField(at, transmission.nNumberOfGears);
-    failures += ReadNumberField(at, transmission.fMaxVelocity);
-    failures += ReadNumberField(at, transmission.fEngineAcceleration);
-    failures += ReadCharField(at, transmission.nDriveType, "FR4");
-    failures += ReadCharField(at, transmission.nEngineType, "PDE");
-    failures += ReadNumberField(at, record.fBrakeDeceleration);
-    failures += ReadNumberField(at, record.fBrakeBias);
-    failures += ReadSwitchField(at, record.bABS);
-    failures += ReadNumberField(at, record.fSteeringLock);
-    failures += ReadNumberField(at, record.fSuspensionForceLevel);
-    failures += ReadNumberField(at, record.fSuspensionDampingLevel);
-    failures += ReadNumberField(at, record.fSeatOffsetDistance);
-    failures += ReadNumberField(at, record.fCollisionDamageMultiplier);
-    failures += ReadIntegerField(at, record.nMonetaryValue);
-    failures += ReadNumberField(at, record.fSuspensionUpperLimit);
-    failures += ReadNumberField(at, record.fSuspensionLowerLimit);
-    failures += ReadNumberField(at, record.fSuspensionBias);
-    failures += ReadNumberField(at, record.fSuspensionAntiDiveMultiplier);
-    failures += ReadFlagsField(at, record.nFlags);
-    failures += ReadIntegerField(at, record.nFrontLights);
-    failures += ReadIntegerField(at, record.nRearLights);
-    return failures;
+void LineFailures::Start(int fieldsNeeded) {
+    fieldsNeeded_ = fieldsNeeded;
+    fieldsTaken_ = 0;
+    lastTaken_ = {};
+    count_ = 0;
 }
 
-int ParseSpecialLine(char* text, SpecialData& record, SpecialKind kind) {
-    char* cursor = text;
-    int failures = ReadTextField(&cursor, record.Identifier, kIdentifierMaxLength);
-    const int count = SpecialValueCount(kind);
-    for (int i = 0; i < count; ++i) {
-        failures += ReadNumberField(&cursor, record.Values[i]);
+void LineFailures::Failed(int column, FieldKind kind, FieldFailure::Problem problem,
+                          std::string_view found) {
+    if (count_ < failures_.size())
+        failures_[count_++] = {column, kind, problem, found};
+}
+
+namespace {
+
+// The next token of the line, told to failures; empty when the line has no more.
+std::string_view TakeToken(char** cursor, LineFailures& failures) {
+    const std::string_view token = NextTokenView(cursor, kHandlingDelimiters);
+    if (!token.empty())
+        failures.Took(token);
+    return token;
+}
+
+}  // namespace
+
+template <std::size_t At>
+void ReadVehicleColumn(char** cursor, HandlingRecord& record, LineFailures& failures) {
+    constexpr const VehicleColumn& column = kVehicleColumns[At];
+    const std::string_view token = TakeToken(cursor, failures);
+    if (token.empty())
+        return;
+    if constexpr (column.kind == FieldKind::Identifier) {
+        if (StartsLikeAnotherLineKind(token))
+            failures.Failed(At, column.kind, FieldFailure::kStartsAnotherKind, token);
     }
-    return failures;
+    if (FitsFieldKind(column.kind, token)) {
+        StoreColumn<At>(token, record);
+    } else {
+        failures.Failed(At, column.kind, FieldFailure::kWrongForm, token);
+    }
+}
+
+bool ParseHandlingVehicleLine(char* text, HandlingRecord& record, LineFailures& failures) {
+    failures.Start(kVehicleColumnCount);
+    char* cursor = text;
+    [&]<std::size_t... At>(std::index_sequence<At...>) {
+        (ReadVehicleColumn<At>(&cursor, record, failures), ...);
+    }
+    (std::make_index_sequence<kVehicleColumnCount>{});
+    return failures.Accepted();
+}
+
+bool ParseHandlingSpecialLine(char* text, SpecialData& record, const SpecialColumns& kind,
+                              LineFailures& failures) {
+    failures.Start(1 + kind.valueCount);
+    char* cursor = text;
+    const std::string_view identifier = TakeToken(&cursor, failures);
+    if (FitsFieldKind(FieldKind::Identifier, identifier)) {
+        StoreIdentifier(identifier, record.Identifier);
+    } else if (!identifier.empty()) {
+        failures.Failed(0, FieldKind::Identifier, FieldFailure::kWrongForm, identifier);
+    }
+    for (int value = 0; value < kind.valueCount; ++value) {
+        const std::string_view token = TakeToken(&cursor, failures);
+        if (!token.empty())
+            record.Values[value] = ParseLeadingFloat(token);
+    }
+    return failures.Accepted();
 }
 
 }  // namespace torqlet

@@ -5,28 +5,10 @@
 #include "base/text_lines.h"
 #include "handling/handling_findings.h"
 #include "handling/handling_lines.h"
+#include "handling/vehicle_columns.h"
 #include "handling/vehicle_index.h"
 
 namespace torqlet {
-namespace {
-
-bool SpecialKindOf(char first, SpecialKind& kind) {
-    switch (first) {
-        case '%':
-            kind = SpecialKind::Boat;
-            return true;
-        case '!':
-            kind = SpecialKind::Bike;
-            return true;
-        case '$':
-            kind = SpecialKind::Flying;
-            return true;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
 
 FileState ReadHandlingFile(const std::string& path, ListSet& set, FindingSink* sink) {
     std::string bytes;
@@ -47,6 +29,7 @@ void ReadHandlingText(std::string_view bytes, ListSet& set, const FileFindings& 
     char line[kLinePieceLength + 1];
     HandlingRecord vehicle;
     SpecialData special;
+    LineFailures failures;
     LinePiece piece;
     while (lines.Next(piece)) {
         if (piece.text[0] == ';') {
@@ -55,20 +38,20 @@ void ReadHandlingText(std::string_view bytes, ListSet& set, const FileFindings& 
         std::memcpy(line, piece.text.data(), piece.text.size());
         line[piece.text.size()] = '\0';
 
-        SpecialKind kind = SpecialKind::Boat;
-        if (SpecialKindOf(line[0], kind)) {
+        if (const SpecialColumns* kind = SpecialColumnsStartingWith(line[0])) {
             ClearSpecialData(special);
-            if (ParseSpecialLine(line + 1, special, kind) != 0) {
-                findings.Rejected(piece);
+            if (!ParseHandlingSpecialLine(line + 1, special, *kind, failures)) {
+                findings.RejectedSpecial(piece, failures, *kind);
                 continue;
             }
             HandlingRecord* owner = vehicles.Find(special.Identifier);
-            SpecialData* copy = AppendSpecialDataTo(SpecialListOf(set, kind), special, kind, owner);
-            findings.AcceptedSpecial(piece, *copy, kind);
+            SpecialData* copy =
+                AppendSpecialDataTo(SpecialListOf(set, kind->kind), special, kind->kind, owner);
+            findings.AcceptedSpecial(piece, *copy, *kind);
         } else {
             ClearHandlingRecord(vehicle);
-            if (ParseVehicleLine(line, vehicle) != 0) {
-                findings.Rejected(piece);
+            if (!ParseHandlingVehicleLine(line, vehicle, failures)) {
+                findings.RejectedVehicle(piece, failures);
                 continue;
             }
             HandlingRecord* copy = AppendHandlingRecord(set.HandlingList, vehicle);

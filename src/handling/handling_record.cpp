@@ -6,18 +6,6 @@
 
 namespace torqlet {
 
-int SpecialValueCount(SpecialKind kind) {
-    switch (kind) {
-        case SpecialKind::Boat:
-            return 14;
-        case SpecialKind::Bike:
-            return 15;
-        case SpecialKind::Flying:
-            return 18;
-    }
-    return 0;
-}
-
 void ClearHandlingRecord(HandlingRecord& record) {
     record = HandlingRecord{};
 }

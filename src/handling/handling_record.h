@@ -11,6 +11,7 @@ struct HandlingRecord;
 
 // Longest vehicle identifier (column A) that the game and the editor accept.
 inline constexpr int kIdentifierMaxLength = 14;
+// Most values a special line carries (a flying line's).
 inline constexpr int kSpecialValueCount = 18;
 
 struct Vector3 {
@@ -35,14 +36,9 @@ struct SpecialData {
     HandlingRecord* pOwner = nullptr;
     SpecialData* pNext = nullptr;
 };
-using BikeData = SpecialData;
-using BoatData = SpecialData;
-using FlyingData = SpecialData;
 
+// The kinds of special line; their columns are described in vehicle_columns.h.
 enum class SpecialKind { Boat, Bike, Flying };
-
-// Number of values a special line of each kind carries (columns B onwards).
-int SpecialValueCount(SpecialKind kind);
 
 // One vehicle line of the handling file, columns A to ag in order.
 struct HandlingRecord {

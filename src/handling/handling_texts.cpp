@@ -164,10 +164,6 @@ const std::array<const char*, 24> kFlyingCommentLines = {
 
 const std::array<const char*, 3> kEndingLines = {";", ";", ";the end"};
 
-const std::array<const char*, 33> kColumnLetters = {
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q",
-    "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "aa", "ab", "ac", "ad", "ae", "af", "ag",
-};
 // clang-format on
 
 }  // namespace torqlet

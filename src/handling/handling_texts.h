@@ -21,7 +21,4 @@ extern const std::array<const char*, 24> kFlyingCommentLines;
 // The ending after the flying lines.
 extern const std::array<const char*, 3> kEndingLines;
 
-// Column labels of the rulers: "A" to "Z", then "aa" to "ag".
-extern const std::array<const char*, 33> kColumnLetters;
-
 }  // namespace torqlet

@@ -1,9 +1,11 @@
 #include "handling/handling_writer.h"
 
+#include <span>
 #include <string_view>
 
 #include "base/numbers.h"
 #include "handling/handling_texts.h"
+#include "handling/vehicle_columns.h"
 
 namespace torqlet {
 namespace {
@@ -14,8 +16,7 @@ constexpr std::size_t kFixedTextSize = 8192;
 constexpr std::size_t kCarLineSize = 224;
 constexpr std::size_t kSpecialLineSize = 160;
 
-template <std::size_t N>
-void AppendLines(std::string& out, const std::array<const char*, N>& lines) {
+void AppendLines(std::string& out, std::span<const char* const> lines) {
     for (const char* line : lines) {
         out += line;
         out += kLineEnd;
@@ -35,10 +36,10 @@ void AppendPadded(std::string& out, std::string_view text) {
 void AppendRuler(std::string& out, std::string_view start, std::size_t labels,
                  std::string_view (*separator)(std::size_t)) {
     out += start;
-    AppendPadded(out, kColumnLetters[0]);
+    AppendPadded(out, ColumnLetter(0));
     for (std::size_t i = 1; i < labels; ++i) {
         out += separator(i);
-        out += kColumnLetters[i];
+        out += ColumnLetter(i);
     }
     out += kLineEnd;
 }
@@ -65,90 +66,63 @@ std::string_view FlyingRulerSeparator(std::size_t label) {
 }
 
 void AppendCarRuler(std::string& out) {
-    AppendRuler(out, ";", 33, CarRulerSeparator);
+    AppendRuler(out, ";", kVehicleColumnCount, CarRulerSeparator);
 }
 
-void AppendFloat(std::string& out, float value, int decimals) {
-    AppendFixed(out, value, decimals);
-    out += '\t';
+void AppendField(std::string& out, const VehicleColumn& column, const HandlingRecord& record) {
+    switch (column.kind) {
+        case FieldKind::Identifier: {
+            const char* identifier = ValueIn(column.text, record);
+            AppendPadded(out, identifier);
+            break;
+        }
+        case FieldKind::Number:
+            AppendFixed(out, ValueIn(column.number, record), column.writtenDecimals);
+            break;
+        case FieldKind::Integer:
+        case FieldKind::Switch:
+        case FieldKind::Lights:
+            AppendInt(out, ValueIn(column.integer, record));
+            break;
+        case FieldKind::DriveType:
+        case FieldKind::EngineType:
+            out += ValueIn(column.code, record);
+            break;
+        case FieldKind::Flags:
+            AppendHexUpper(out, ValueIn(column.flags, record));
+            break;
+    }
 }
 
-void AppendInteger(std::string& out, std::int32_t value) {
-    AppendInt(out, value);
-    out += '\t';
-}
-
-void AppendCarLine(std::string& out, const HandlingRecord& r) {
-    AppendPadded(out, r.Identifier);
-    out += ' ';
-    AppendFloat(out, r.fMass, 1);
-    AppendFloat(out, r.Dimensions.x, 2);
-    AppendFloat(out, r.Dimensions.y, 2);
-    AppendFloat(out, r.Dimensions.z, 2);
-    AppendFloat(out, r.CentreOfMass.x, 2);
-    AppendFloat(out, r.CentreOfMass.y, 2);
-    AppendFloat(out, r.CentreOfMass.z, 2);
-    AppendInteger(out, r.nPercentSubmerged);
-    AppendFloat(out, r.fTractionMultiplier, 2);
-    AppendFloat(out, r.fTractionLoss, 2);
-    AppendFloat(out, r.fTractionBias, 2);
-    const Transmission& t = r.TransmissionData;
-    AppendInteger(out, t.nNumberOfGears);
-    AppendFloat(out, t.fMaxVelocity, 2);
-    AppendFloat(out, t.fEngineAcceleration, 2);
-    out += t.nDriveType;
-    out += '\t';
-    out += t.nEngineType;
-    out += '\t';
-    AppendFloat(out, r.fBrakeDeceleration, 2);
-    AppendFloat(out, r.fBrakeBias, 2);
-    AppendInteger(out, r.bABS);
-    AppendFloat(out, r.fSteeringLock, 2);
-    AppendFloat(out, r.fSuspensionForceLevel, 2);
-    AppendFloat(out, r.fSuspensionDampingLevel, 2);
-    AppendFloat(out, r.fSeatOffsetDistance, 2);
-    AppendFloat(out, r.fCollisionDamageMultiplier, 2);
-    AppendInteger(out, r.nMonetaryValue);
-    AppendFloat(out, r.fSuspensionUpperLimit, 2);
-    AppendFloat(out, r.fSuspensionLowerLimit, 2);
-    AppendFloat(out, r.fSuspensionBias, 2);
-    AppendFloat(out, r.fSuspensionAntiDiveMultiplier, 2);
-    AppendHexUpper(out, r.nFlags);
-    out += '\t';
-    AppendInteger(out, r.nFrontLights);
-    AppendInt(out, r.nRearLights);
-    out += kLineEnd;
-}
-
-// Boat and bike lines: every value with three decimals, tab-separated.
-void AppendSpecialLine(std::string& out, char kind, const SpecialData& special, int count) {
-    out += kind;
-    out += ' ';
-    AppendPadded(out, special.Identifier);
-    out += ' ';
-    for (int i = 0; i < count; ++i) {
+// The identifier padded to its width and a blank, then the values tab-separated.
+void AppendCarLine(std::string& out, const HandlingRecord& record) {
+    for (std::size_t i = 0; i < kVehicleColumns.size(); ++i) {
         if (i > 0)
-            out += '\t';
-        AppendFixed(out, special.Values[i], 3);
+            out += i == 1 ? ' ' : '\t';
+        AppendField(out, kVehicleColumns[i], record);
     }
     out += kLineEnd;
 }
 
-constexpr int kFlyingDecimals[18] = {4, 2, 5, 3, 2, 4, 3, 4, 4, 3, 3, 4, 3, 3, 3, 1, 1, 1};
+// What comes before a special line's values after the first: a tab, but the flying line has a
+// spacing of its own before its second and third values.
+std::string_view SpecialValueSeparator(SpecialKind kind, int value) {
+    if (kind == SpecialKind::Flying && value == 1)
+        return "\t\t";
+    if (kind == SpecialKind::Flying && value == 2)
+        return "\t ";
+    return "\t";
+}
 
-void AppendFlyingLine(std::string& out, const SpecialData& flying) {
-    out += "$ ";
-    AppendPadded(out, flying.Identifier);
+void AppendSpecialLine(std::string& out, const SpecialColumns& kind, const SpecialData& special) {
+    out += kind.lineCharacter;
     out += ' ';
-    for (int i = 0; i < kSpecialValueCount; ++i) {
-        if (i == 1) {
-            out += "\t\t";
-        } else if (i == 2) {
-            out += "\t ";
-        } else if (i > 2) {
-            out += '\t';
-        }
-        AppendFixed(out, flying.Values[i], kFlyingDecimals[i]);
+    AppendPadded(out, special.Identifier);
+    out += ' ';
+    for (int i = 0; i < kind.valueCount; ++i) {
+        if (i > 0)
+            out += SpecialValueSeparator(kind.kind, i);
+        AppendFixed(out, special.Values[i], kind.writtenDecimals[i]);
     }
     out += kLineEnd;
 }
@@ -165,27 +139,14 @@ void WriteCarSection(std::string& out, const ListSet& set) {
     AppendCarRuler(out);
 }
 
-void WriteBoatSection(std::string& out, const ListSet& set) {
-    AppendLines(out, kBoatCommentLines);
-    AppendRuler(out, "; ", 15, SpecialRulerSeparator);
-    for (const SpecialData& boat : set.BoatList) {
-        AppendSpecialLine(out, '%', boat, SpecialValueCount(SpecialKind::Boat));
-    }
-}
-
-void WriteBikeSection(std::string& out, const ListSet& set) {
-    AppendLines(out, kBikeCommentLines);
-    AppendRuler(out, "; ", 16, SpecialRulerSeparator);
-    for (const SpecialData& bike : set.BikeList) {
-        AppendSpecialLine(out, '!', bike, SpecialValueCount(SpecialKind::Bike));
-    }
-}
-
-void WriteFlyingSection(std::string& out, const ListSet& set) {
-    AppendLines(out, kFlyingCommentLines);
-    AppendRuler(out, "; ", 19, FlyingRulerSeparator);
-    for (const SpecialData& flying : set.FlyingList) {
-        AppendFlyingLine(out, flying);
+// A special section: its comment block, its ruler, its lines.
+void WriteSpecialSection(std::string& out, const ListSet& set, const SpecialColumns& kind,
+                         std::span<const char* const> commentLines,
+                         std::string_view (*rulerSeparator)(std::size_t)) {
+    AppendLines(out, commentLines);
+    AppendRuler(out, "; ", 1 + static_cast<std::size_t>(kind.valueCount), rulerSeparator);
+    for (const SpecialData& special : SpecialListOf(set, kind.kind)) {
+        AppendSpecialLine(out, kind, special);
     }
 }
 
@@ -197,9 +158,12 @@ std::string HandlingFileText(const ListSet& set) {
     out.reserve(kFixedTextSize + set.HandlingList.Size() * kCarLineSize +
                 specials * kSpecialLineSize);
     WriteCarSection(out, set);
-    WriteBoatSection(out, set);
-    WriteBikeSection(out, set);
-    WriteFlyingSection(out, set);
+    WriteSpecialSection(out, set, SpecialColumnsOf(SpecialKind::Boat), kBoatCommentLines,
+                        SpecialRulerSeparator);
+    WriteSpecialSection(out, set, SpecialColumnsOf(SpecialKind::Bike), kBikeCommentLines,
+                        SpecialRulerSeparator);
+    WriteSpecialSection(out, set, SpecialColumnsOf(SpecialKind::Flying), kFlyingCommentLines,
+                        FlyingRulerSeparator);
     AppendLines(out, kEndingLines);
     return out;
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "handling/vehicle_columns.h"
+
 namespace torqlet {
 namespace {
 
@@ -75,17 +77,7 @@ SpecialData* AppendSpecialDataTo(SpecialList& specials, const SpecialData& recor
     SpecialData* copy = specials.Append(record);
     copy->pOwner = owner;
     if (owner) {
-        switch (kind) {
-            case SpecialKind::Boat:
-                owner->pBoatData = copy;
-                break;
-            case SpecialKind::Bike:
-                owner->pBikeData = copy;
-                break;
-            case SpecialKind::Flying:
-                owner->pFlyingData = copy;
-                break;
-        }
+        owner->*SpecialColumnsOf(kind).link = copy;
     }
     return copy;
 }

@@ -38,13 +38,13 @@ void FillFixedCombos(PanelView& view) {
     HWND dialog = view.mainWindow;
     for (const CodeCombo& combo : CodeCombos()) {
         ClearCombo(dialog, combo.controlId);
-        for (const char* item : combo.items) {
+        for (const char* item : FieldWords(combo.column->kind)) {
             AddComboItem(dialog, combo.controlId, item);
         }
     }
     for (const IndexCombo& combo : LightCombos()) {
         ClearCombo(dialog, combo.controlId);
-        for (const char* item : kLightItems) {
+        for (const char* item : FieldWords(combo.column->kind)) {
             AddComboItem(dialog, combo.controlId, item);
         }
     }

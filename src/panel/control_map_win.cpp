@@ -6,53 +6,44 @@
 namespace torqlet {
 namespace {
 
-using Record = HandlingRecord;
-
-constexpr EditField FloatEdit(int id, float& (*field)(Record&)) {
-    return {id, EditField::kFloat, field, nullptr, kShownDecimals};
-}
-constexpr EditField IntEdit(int id, std::int32_t& (*field)(Record&)) {
-    return {id, EditField::kInt, nullptr, field, 0};
-}
-
 // clang-format off
 constexpr EditField kEditFields[] = {
-    FloatEdit(IDC_MASS,                 [](Record& r) -> float& { return r.fMass; }),
-    FloatEdit(IDC_DIMENSIONS_X,         [](Record& r) -> float& { return r.Dimensions.x; }),
-    FloatEdit(IDC_DIMENSIONS_Y,         [](Record& r) -> float& { return r.Dimensions.y; }),
-    FloatEdit(IDC_DIMENSIONS_Z,         [](Record& r) -> float& { return r.Dimensions.z; }),
-    FloatEdit(IDC_CENTRE_OF_MASS_X,     [](Record& r) -> float& { return r.CentreOfMass.x; }),
-    FloatEdit(IDC_CENTRE_OF_MASS_Y,     [](Record& r) -> float& { return r.CentreOfMass.y; }),
-    FloatEdit(IDC_CENTRE_OF_MASS_Z,     [](Record& r) -> float& { return r.CentreOfMass.z; }),
-    IntEdit(IDC_PERCENT_SUBMERGED,      [](Record& r) -> std::int32_t& { return r.nPercentSubmerged; }),
-    FloatEdit(IDC_TRACTION_MULTIPLIER,  [](Record& r) -> float& { return r.fTractionMultiplier; }),
-    FloatEdit(IDC_TRACTION_LOSS,        [](Record& r) -> float& { return r.fTractionLoss; }),
-    FloatEdit(IDC_TRACTION_BIAS,        [](Record& r) -> float& { return r.fTractionBias; }),
-    IntEdit(IDC_NUMBER_OF_GEARS,        [](Record& r) -> std::int32_t& { return r.TransmissionData.nNumberOfGears; }),
-    FloatEdit(IDC_MAX_VELOCITY,         [](Record& r) -> float& { return r.TransmissionData.fMaxVelocity; }),
-    FloatEdit(IDC_ENGINE_ACCELERATION,  [](Record& r) -> float& { return r.TransmissionData.fEngineAcceleration; }),
-    FloatEdit(IDC_BRAKE_DECELERATION,   [](Record& r) -> float& { return r.fBrakeDeceleration; }),
-    FloatEdit(IDC_BRAKE_BIAS,           [](Record& r) -> float& { return r.fBrakeBias; }),
-    FloatEdit(IDC_STEERING_LOCK,        [](Record& r) -> float& { return r.fSteeringLock; }),
-    FloatEdit(IDC_SUSPENSION_FORCE_LEVEL,   [](Record& r) -> float& { return r.fSuspensionForceLevel; }),
-    FloatEdit(IDC_SUSPENSION_DAMPING_LEVEL, [](Record& r) -> float& { return r.fSuspensionDampingLevel; }),
-    FloatEdit(IDC_SEAT_OFFSET_DISTANCE, [](Record& r) -> float& { return r.fSeatOffsetDistance; }),
-    FloatEdit(IDC_COLLISION_DAMAGE_MULTIPLIER, [](Record& r) -> float& { return r.fCollisionDamageMultiplier; }),
-    IntEdit(IDC_MONETARY_VALUE,         [](Record& r) -> std::int32_t& { return r.nMonetaryValue; }),
-    FloatEdit(IDC_SUSPENSION_UPPER_LIMIT, [](Record& r) -> float& { return r.fSuspensionUpperLimit; }),
-    FloatEdit(IDC_SUSPENSION_LOWER_LIMIT, [](Record& r) -> float& { return r.fSuspensionLowerLimit; }),
-    FloatEdit(IDC_SUSPENSION_BIAS,      [](Record& r) -> float& { return r.fSuspensionBias; }),
-    FloatEdit(IDC_SUSPENSION_ANTI_DIVE, [](Record& r) -> float& { return r.fSuspensionAntiDiveMultiplier; }),
+    {IDC_MASS,                        &ColumnNamed("fMass")},
+    {IDC_DIMENSIONS_X,                &ColumnNamed("Dimensions.x")},
+    {IDC_DIMENSIONS_Y,                &ColumnNamed("Dimensions.y")},
+    {IDC_DIMENSIONS_Z,                &ColumnNamed("Dimensions.z")},
+    {IDC_CENTRE_OF_MASS_X,            &ColumnNamed("CentreOfMass.x")},
+    {IDC_CENTRE_OF_MASS_Y,            &ColumnNamed("CentreOfMass.y")},
+    {IDC_CENTRE_OF_MASS_Z,            &ColumnNamed("CentreOfMass.z")},
+    {IDC_PERCENT_SUBMERGED,           &ColumnNamed("nPercentSubmerged")},
+    {IDC_TRACTION_MULTIPLIER,         &ColumnNamed("fTractionMultiplier")},
+    {IDC_TRACTION_LOSS,               &ColumnNamed("fTractionLoss")},
+    {IDC_TRACTION_BIAS,               &ColumnNamed("fTractionBias")},
+    {IDC_NUMBER_OF_GEARS,             &ColumnNamed("TransmissionData.nNumberOfGears")},
+    {IDC_MAX_VELOCITY,                &ColumnNamed("TransmissionData.fMaxVelocity")},
+    {IDC_ENGINE_ACCELERATION,         &ColumnNamed("TransmissionData.fEngineAcceleration")},
+    {IDC_BRAKE_DECELERATION,          &ColumnNamed("fBrakeDeceleration")},
+    {IDC_BRAKE_BIAS,                  &ColumnNamed("fBrakeBias")},
+    {IDC_STEERING_LOCK,               &ColumnNamed("fSteeringLock")},
+    {IDC_SUSPENSION_FORCE_LEVEL,      &ColumnNamed("fSuspensionForceLevel")},
+    {IDC_SUSPENSION_DAMPING_LEVEL,    &ColumnNamed("fSuspensionDampingLevel")},
+    {IDC_SEAT_OFFSET_DISTANCE,        &ColumnNamed("fSeatOffsetDistance")},
+    {IDC_COLLISION_DAMAGE_MULTIPLIER, &ColumnNamed("fCollisionDamageMultiplier")},
+    {IDC_MONETARY_VALUE,              &ColumnNamed("nMonetaryValue")},
+    {IDC_SUSPENSION_UPPER_LIMIT,      &ColumnNamed("fSuspensionUpperLimit")},
+    {IDC_SUSPENSION_LOWER_LIMIT,      &ColumnNamed("fSuspensionLowerLimit")},
+    {IDC_SUSPENSION_BIAS,             &ColumnNamed("fSuspensionBias")},
+    {IDC_SUSPENSION_ANTI_DIVE,        &ColumnNamed("fSuspensionAntiDiveMultiplier")},
 };
 
 constexpr CodeCombo kCodeCombos[] = {
-    {IDC_DRIVE_TYPE,  {"FWD", "RWD", "4WD"},             {'F', 'R', '4'}, [](Record& r) -> char& { return r.TransmissionData.nDriveType; }},
-    {IDC_ENGINE_TYPE, {"Petrol", "Diesel", "Electric"}, {'P', 'D', 'E'}, [](Record& r) -> char& { return r.TransmissionData.nEngineType; }},
+    {IDC_DRIVE_TYPE,  &ColumnNamed("TransmissionData.nDriveType")},
+    {IDC_ENGINE_TYPE, &ColumnNamed("TransmissionData.nEngineType")},
 };
 
 constexpr IndexCombo kLightCombos[] = {
-    {IDC_FRONT_LIGHTS, [](Record& r) -> std::int32_t& { return r.nFrontLights; }},
-    {IDC_REAR_LIGHTS,  [](Record& r) -> std::int32_t& { return r.nRearLights; }},
+    {IDC_FRONT_LIGHTS, &ColumnNamed("nFrontLights")},
+    {IDC_REAR_LIGHTS,  &ColumnNamed("nRearLights")},
 };
 
 // The box ids do not follow the bit order: 1011 to 1014 start rows 4 to 7 of the grid.
@@ -85,6 +76,25 @@ constexpr bool FlagBoxesFollowFlagNames() {
 }
 static_assert(FlagBoxesFollowFlagNames(), "one box per named flag, in ascending bit order");
 static_assert(std::size(kEditFields) == 26, "columns B to ad less P, Q and T");
+
+// Each table holds only columns of the kinds its controls show.
+constexpr bool ControlsFitTheirColumns() {
+    for (const EditField& edit : kEditFields) {
+        if (edit.column->kind != FieldKind::Number && edit.column->kind != FieldKind::Integer)
+            return false;
+    }
+    for (const CodeCombo& combo : kCodeCombos) {
+        if (combo.column->kind != FieldKind::DriveType &&
+            combo.column->kind != FieldKind::EngineType)
+            return false;
+    }
+    for (const IndexCombo& combo : kLightCombos) {
+        if (combo.column->kind != FieldKind::Lights)
+            return false;
+    }
+    return true;
+}
+static_assert(ControlsFitTheirColumns());
 
 }  // namespace
 

@@ -5,40 +5,31 @@
 #include <span>
 
 #include "handling/handling_record.h"
+#include "handling/vehicle_columns.h"
 
 namespace torqlet {
 
-// Which control shows which value of a HandlingRecord. ShowRecord and ReadBackRecord walk these
-// tables instead of naming each of the eighty controls.
+// Which control shows which column of a HandlingRecord. ShowRecord and ReadBackRecord walk these
+// tables instead of naming each of the eighty controls; what a column holds and how it is shown
+// comes from the column table.
 
-// One plain edit box of the handling columns: a float shown with `decimals`, or an integer.
-struct EditField {
-    enum Kind { kFloat, kInt };
+// A control that shows one column.
+struct ColumnControl {
     int controlId;
-    Kind kind;
-    float& (*floatField)(HandlingRecord&);       // kFloat
-    std::int32_t& (*intField)(HandlingRecord&);  // kInt
-    int decimals;
+    const VehicleColumn* column;
 };
 
-// The edit boxes of columns B to ad, in column order.
+// The edit boxes of the number and integer columns B to ad, in column order.
+using EditField = ColumnControl;
 std::span<const EditField> EditFields();
 
-// A combo whose item index stands for a one-character code (drive and engine type).
-struct CodeCombo {
-    int controlId;
-    std::array<const char*, 3> items;
-    std::array<char, 3> codes;  // the code of each item
-    char& (*field)(HandlingRecord&);
-};
+// The combos whose item index stands for one of the column's codes (drive and engine type); their
+// items are the codes' words.
+using CodeCombo = ColumnControl;
 std::span<const CodeCombo> CodeCombos();
 
-// A combo whose item index is the value itself (front and rear lights).
-struct IndexCombo {
-    int controlId;
-    std::int32_t& (*field)(HandlingRecord&);
-};
-inline constexpr std::array<const char*, 4> kLightItems = {"Long", "Small", "Big", "Tall"};
+// The combos whose item index is the value itself (front and rear lights).
+using IndexCombo = ColumnControl;
 std::span<const IndexCombo> LightCombos();
 
 // One check box of the flag grid (column ae), in ascending order of bit value.
@@ -55,8 +46,5 @@ std::uint32_t BoxedFlagMask();
 inline constexpr std::array<const char*, 12> ClassNames = {
     "big",    "normal", "poorfamily", "richfamily", "executive", "leisureboat",
     "ignore", "worker", "taxi",       "workerboat", "motorbike", "moped"};
-
-// The shown number of decimals of every float edit.
-inline constexpr int kShownDecimals = 2;
 
 }  // namespace torqlet

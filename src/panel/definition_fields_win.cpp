@@ -2,20 +2,13 @@
 
 #include <string>
 
+#include "definitions/vehicle_def.h"
 #include "panel/control_map_win.h"
 #include "panel/control_text_win.h"
 #include "resources/resource_ids.h"
 
 namespace torqlet {
 namespace {
-
-const ObjectDef* FindWheelById(const DefinitionLists& lists, std::int32_t modelId) {
-    for (const ObjectDef& object : lists.ObjectDefList) {
-        if (IsWheelEntry(object) && object.nModelId == modelId)
-            return &object;
-    }
-    return nullptr;
-}
 
 const ObjectDef* FindWheelByItem(const DefinitionLists& lists, int item) {
     for (const ObjectDef& object : lists.ObjectDefList) {

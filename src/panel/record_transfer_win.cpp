@@ -12,20 +12,22 @@ namespace {
 
 void ShowEditFields(HWND dialog, HandlingRecord& record) {
     for (const EditField& field : EditFields()) {
-        if (field.kind == EditField::kFloat) {
-            SetFloatText(dialog, field.controlId, field.floatField(record), field.decimals);
+        const VehicleColumn& column = *field.column;
+        if (column.kind == FieldKind::Number) {
+            SetFloatText(dialog, field.controlId, column.number(record), column.shownDecimals);
         } else {
-            SetIntText(dialog, field.controlId, field.intField(record));
+            SetIntText(dialog, field.controlId, column.integer(record));
         }
     }
 }
 
 void ReadEditFields(HWND dialog, HandlingRecord& record) {
     for (const EditField& field : EditFields()) {
-        if (field.kind == EditField::kFloat) {
-            field.floatField(record) = GetFloatText(dialog, field.controlId);
+        const VehicleColumn& column = *field.column;
+        if (column.kind == FieldKind::Number) {
+            column.number(record) = GetFloatText(dialog, field.controlId);
         } else {
-            field.intField(record) = GetIntText(dialog, field.controlId);
+            column.integer(record) = GetIntText(dialog, field.controlId);
         }
     }
 }
@@ -34,28 +36,27 @@ void ReadEditFields(HWND dialog, HandlingRecord& record) {
 // storing what the previous vehicle showed.
 void ShowCodeCombos(HWND dialog, HandlingRecord& record) {
     for (const CodeCombo& combo : CodeCombos()) {
-        int shown = -1;
-        for (int item = 0; item < static_cast<int>(combo.codes.size()); ++item) {
-            if (combo.codes[item] == combo.field(record))
-                shown = item;
-        }
-        SelectComboItem(dialog, combo.controlId, shown);
+        const std::string_view codes = FieldCodes(combo.column->kind);
+        const std::size_t item = codes.find(combo.column->code(record));
+        SelectComboItem(dialog, combo.controlId,
+                        item == std::string_view::npos ? -1 : static_cast<int>(item));
     }
 }
 
 void ReadCodeCombos(HWND dialog, HandlingRecord& record) {
     for (const CodeCombo& combo : CodeCombos()) {
+        const std::string_view codes = FieldCodes(combo.column->kind);
         const int item = SelectedComboItem(dialog, combo.controlId);
-        if (item >= 0 && item < static_cast<int>(combo.codes.size())) {
-            combo.field(record) = combo.codes[item];
+        if (item >= 0 && item < static_cast<int>(codes.size())) {
+            combo.column->code(record) = codes[static_cast<std::size_t>(item)];
         }
     }
 }
 
 void ShowLights(HWND dialog, HandlingRecord& record) {
     for (const IndexCombo& combo : LightCombos()) {
-        const std::int32_t value = combo.field(record);
-        const bool listed = value >= 0 && value < static_cast<std::int32_t>(kLightItems.size());
+        const std::int32_t value = combo.column->integer(record);
+        const bool listed = FieldWord(combo.column->kind, value) != nullptr;
         SelectComboItem(dialog, combo.controlId, listed ? value : -1);
     }
 }
@@ -64,7 +65,7 @@ void ReadLights(HWND dialog, HandlingRecord& record) {
     for (const IndexCombo& combo : LightCombos()) {
         const int item = SelectedComboItem(dialog, combo.controlId);
         if (item >= 0)
-            combo.field(record) = item;
+            combo.column->integer(record) = item;
     }
 }
 

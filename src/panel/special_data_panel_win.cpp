@@ -1,63 +1,64 @@
 #include "panel/special_data_panel_win.h"
 
 #include "handling/handling_flags.h"
+#include "handling/vehicle_columns.h"
 #include "panel/control_text_win.h"
 #include "panel/editor_panel_win.h"
 #include "resources/resource_ids.h"
 
 namespace torqlet {
 
-const SpecialLabels kBikeLabels = {
-    "Bike Data",
-    {"LeanFwdCOM", "LeanFwdForce", "LeanBakCOM", "LeanBackForce", "MaxLean", "FullAnimLean",
-     "DesLean", "SpeedSteer", "SlipSteer", "NoPlayerCOMz", "WheelieAng", "StoppieAng",
-     "WheelieSteer", "WheelieStabMult", "StoppieStabMult", "", "", ""}};
-
-const SpecialLabels kBoatLabels = {
-    "Boat Data",
-    {"ThrustY", "ThrustZ", "ThrustAppZ", "AqPlaneForce", "AqPlaneLimit", "AqPlaneOffset",
-     "WaveAudioMult", "MoveResX", "MoveResY", "MoveResZ", "TurnResX", "TurnResY", "TurnResZ",
-     "Look_L_R_BehindCamHeight", "", "", "", ""}};
-
-// Slots 15 and 17 both read "SpeedRes.z", as the handling file's own header names them.
-const SpecialLabels kFlyingLabels = {
-    "Plane/Heli Data",
-    {"Thrust", "ThrustFallOff", "Yaw", "YawStab", "SideSlip", "Roll", "RollStab", "Pitch",
-     "PitchStab", "FormLift", "AttackLift", "MoveRes", "TurnRes.x", "TurnRes.y", "TurnRes.z",
-     "SpeedRes.z", "SpeedRes.y", "SpeedRes.z"}};
-
 namespace {
 
-// Shown decimals of a special value: "%f".
-constexpr int kSpecialDecimals = -1;
+constexpr int kSpecialDecimals = kSpecialShownDecimals;
 
+// The label of a column whose meaning changes for a boat, with the column's two wordings.
 struct BoatWording {
     int labelId;
     const char* carText;
     const char* boatText;
 };
 
+consteval BoatWording Wording(int labelId, std::string_view columnName) {
+    const VehicleColumn& column = ColumnNamed(columnName);
+    return {labelId, column.carWording, column.boatMeaning};
+}
+
 constexpr BoatWording kBoatWording[] = {
-    {IDC_LABEL_TRACTION_MULTIPLIER, "Traction Multiplier", "Bank Force Mult"},
-    {IDC_LABEL_TRACTION_LOSS, "Traction Loss", "Rudder Turn Force"},
-    {IDC_LABEL_TRACTION_BIAS, "Traction Bias", "Speed Steer Falloff"},
-    {IDC_LABEL_BRAKE_DECELERATION, "Brake Deceleration", "Vertical Wave Hit Limit"},
-    {IDC_LABEL_BRAKE_BIAS, "Brake Bias", "Forward Wave Hit Brake"},
-    {IDC_LABEL_SUSPENSION_FORCE_LEVEL, "Suspension Force Level", "WaterResistance Volume Mult"},
-    {IDC_LABEL_SUSPENSION_DAMPING_LEVEL, "Suspension Damping Level", "Water Damping Mult"},
-    {IDC_LABEL_SUSPENSION_LOWER_LIMIT, "Suspension Lower Limit", "Handbrake Drag Mult"},
-    {IDC_LABEL_SUSPENSION_BIAS, "Suspension Front/Rear Bias", "Sideslip Force"},
+    Wording(IDC_LABEL_TRACTION_MULTIPLIER, "fTractionMultiplier"),
+    Wording(IDC_LABEL_TRACTION_LOSS, "fTractionLoss"),
+    Wording(IDC_LABEL_TRACTION_BIAS, "fTractionBias"),
+    Wording(IDC_LABEL_BRAKE_DECELERATION, "fBrakeDeceleration"),
+    Wording(IDC_LABEL_BRAKE_BIAS, "fBrakeBias"),
+    Wording(IDC_LABEL_SUSPENSION_FORCE_LEVEL, "fSuspensionForceLevel"),
+    Wording(IDC_LABEL_SUSPENSION_DAMPING_LEVEL, "fSuspensionDampingLevel"),
+    Wording(IDC_LABEL_SUSPENSION_LOWER_LIMIT, "fSuspensionLowerLimit"),
+    Wording(IDC_LABEL_SUSPENSION_BIAS, "fSuspensionBias"),
 };
+
+// Every column with a boat meaning has its label here.
+constexpr bool EveryBoatMeaningHasALabel() {
+    std::size_t meanings = 0;
+    for (const VehicleColumn& column : kVehicleColumns) {
+        if (column.boatMeaning)
+            ++meanings;
+    }
+    for (const BoatWording& label : kBoatWording) {
+        if (!label.boatText)
+            return false;
+    }
+    return meanings == std::size(kBoatWording);
+}
+static_assert(EveryBoatMeaningHasALabel());
 
 }  // namespace
 
 ShownSpecialData ChooseSpecialData(const HandlingRecord& record) {
-    if (record.pBikeData)
-        return {record.pBikeData, &kBikeLabels};
-    if (record.pBoatData)
-        return {record.pBoatData, &kBoatLabels};
-    if (record.pFlyingData)
-        return {record.pFlyingData, &kFlyingLabels};
+    for (SpecialKind kind : {SpecialKind::Bike, SpecialKind::Boat, SpecialKind::Flying}) {
+        const SpecialColumns& columns = SpecialColumnsOf(kind);
+        if (SpecialData* data = record.*columns.link)
+            return {data, &columns};
+    }
     return {nullptr, nullptr};
 }
 

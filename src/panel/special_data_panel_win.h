@@ -7,21 +7,14 @@
 
 namespace torqlet {
 
-// The value names of one kind of special data and the caption of the group that shows them.
-// An empty name marks a slot the kind does not use.
-struct SpecialLabels {
-    const char* caption;
-    std::array<const char*, kSpecialSlotCount> names;
-};
-
-extern const SpecialLabels kBikeLabels;
-extern const SpecialLabels kBoatLabels;
-extern const SpecialLabels kFlyingLabels;
+struct SpecialColumns;
 
 // The special data the panel shows for a record: bike before boat before flying; null for none.
+// The labels are its kind's caption and value names; an empty name marks a slot the kind does not
+// use.
 struct ShownSpecialData {
     SpecialData* data;
-    const SpecialLabels* labels;
+    const SpecialColumns* labels;
 };
 ShownSpecialData ChooseSpecialData(const HandlingRecord& record);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace torqlet {
@@ -15,6 +16,18 @@ std::vector<std::string> AllTokens(std::string text, const char* delimiters) {
         tokens.emplace_back(token);
         if (tokens.size() > 100)
             break;  // a tokenizer that never ends must not hang the test
+    }
+    return tokens;
+}
+
+// The same through NextTokenView: each view must end where its token does.
+std::vector<std::string> AllTokenViews(std::string text, const char* delimiters) {
+    std::vector<std::string> tokens;
+    char* cursor = text.data();
+    for (std::string_view token; !(token = NextTokenView(&cursor, delimiters)).empty();) {
+        tokens.emplace_back(token);
+        if (tokens.size() > 100)
+            break;
     }
     return tokens;
 }
@@ -37,6 +50,7 @@ TEST(NextToken, SplitsAtRunsOfDelimitersWithoutEmptyTokens) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AllTokens(c.text, c.delimiters), c.tokens) << '"' << c.text << '"';
+        EXPECT_EQ(AllTokenViews(c.text, c.delimiters), c.tokens) << '"' << c.text << '"';
     }
 }
 

@@ -16,6 +16,7 @@
 #include "definitions/definition_writer.h"
 #include "handling/handling_reader.h"
 #include "handling/handling_writer.h"
+#include "handling/vehicle_columns.h"
 
 namespace torqlet {
 namespace {
@@ -59,75 +60,34 @@ bool SameFixed(float a, float b, int decimals) {
     return FormatFixed(a, decimals) == FormatFixed(b, decimals);
 }
 
-// Decimals of the car line's float columns B to ag in the written file, in record order.
+// Every column to the precision the file has it.
 void CompareVehicle(const HandlingRecord& a, const HandlingRecord& b) {
     const std::string name = a.Identifier;
-    Expect(name == b.Identifier, "vehicle identifier", name + " / " + b.Identifier);
-    const float fa[] = {a.fMass,
-                        a.Dimensions.x,
-                        a.Dimensions.y,
-                        a.Dimensions.z,
-                        a.CentreOfMass.x,
-                        a.CentreOfMass.y,
-                        a.CentreOfMass.z,
-                        a.fTractionMultiplier,
-                        a.fTractionLoss,
-                        a.fTractionBias,
-                        a.TransmissionData.fMaxVelocity,
-                        a.TransmissionData.fEngineAcceleration,
-                        a.fBrakeDeceleration,
-                        a.fBrakeBias,
-                        a.fSteeringLock,
-                        a.fSuspensionForceLevel,
-                        a.fSuspensionDampingLevel,
-                        a.fSeatOffsetDistance,
-                        a.fCollisionDamageMultiplier,
-                        a.fSuspensionUpperLimit,
-                        a.fSuspensionLowerLimit,
-                        a.fSuspensionBias,
-                        a.fSuspensionAntiDiveMultiplier};
-    const float fb[] = {b.fMass,
-                        b.Dimensions.x,
-                        b.Dimensions.y,
-                        b.Dimensions.z,
-                        b.CentreOfMass.x,
-                        b.CentreOfMass.y,
-                        b.CentreOfMass.z,
-                        b.fTractionMultiplier,
-                        b.fTractionLoss,
-                        b.fTractionBias,
-                        b.TransmissionData.fMaxVelocity,
-                        b.TransmissionData.fEngineAcceleration,
-                        b.fBrakeDeceleration,
-                        b.fBrakeBias,
-                        b.fSteeringLock,
-                        b.fSuspensionForceLevel,
-                        b.fSuspensionDampingLevel,
-                        b.fSeatOffsetDistance,
-                        b.fCollisionDamageMultiplier,
-                        b.fSuspensionUpperLimit,
-                        b.fSuspensionLowerLimit,
-                        b.fSuspensionBias,
-                        b.fSuspensionAntiDiveMultiplier};
-    for (std::size_t i = 0; i < std::size(fa); ++i) {
-        // fMass is written with one decimal, every other float with two.
-        Expect(SameFixed(fa[i], fb[i], i == 0 ? 1 : 2), "vehicle value",
-               name + " float #" + std::to_string(i));
+    for (const VehicleColumn& column : kVehicleColumns) {
+        bool same = false;
+        switch (column.kind) {
+            case FieldKind::Identifier:
+                same = std::string(ValueIn(column.text, a)) == ValueIn(column.text, b);
+                break;
+            case FieldKind::Number:
+                same = SameFixed(ValueIn(column.number, a), ValueIn(column.number, b),
+                                 column.writtenDecimals);
+                break;
+            case FieldKind::Integer:
+            case FieldKind::Switch:
+            case FieldKind::Lights:
+                same = ValueIn(column.integer, a) == ValueIn(column.integer, b);
+                break;
+            case FieldKind::DriveType:
+            case FieldKind::EngineType:
+                same = ValueIn(column.code, a) == ValueIn(column.code, b);
+                break;
+            case FieldKind::Flags:
+                same = ValueIn(column.flags, a) == ValueIn(column.flags, b);
+                break;
+        }
+        Expect(same, "vehicle value", name + " column " + std::string(column.letter));
     }
-    Expect(a.nPercentSubmerged == b.nPercentSubmerged &&
-               a.TransmissionData.nNumberOfGears == b.TransmissionData.nNumberOfGears &&
-               a.TransmissionData.nDriveType == b.TransmissionData.nDriveType &&
-               a.TransmissionData.nEngineType == b.TransmissionData.nEngineType &&
-               a.bABS == b.bABS && a.nMonetaryValue == b.nMonetaryValue && a.nFlags == b.nFlags &&
-               a.nFrontLights == b.nFrontLights && a.nRearLights == b.nRearLights,
-           "vehicle integer", name);
-}
-
-// Decimals of each value of a special line as written.
-int SpecialDecimals(SpecialKind kind, int value) {
-    static const int kFlying[kSpecialValueCount] = {4, 2, 5, 3, 2, 4, 3, 4, 4,
-                                                    3, 3, 4, 3, 3, 3, 1, 1, 1};
-    return kind == SpecialKind::Flying ? kFlying[value] : 3;
 }
 
 void CompareSpecials(const ListSet& a, const ListSet& b, SpecialKind kind) {
@@ -139,8 +99,9 @@ void CompareSpecials(const ListSet& a, const ListSet& b, SpecialKind kind) {
     const SpecialData* sb = listB.First();
     for (const SpecialData& sa : listA) {
         Expect(std::string(sa.Identifier) == sb->Identifier, "special identifier", sa.Identifier);
-        for (int i = 0; i < SpecialValueCount(kind); ++i) {
-            Expect(SameFixed(sa.Values[i], sb->Values[i], SpecialDecimals(kind, i)),
+        const SpecialColumns& columns = SpecialColumnsOf(kind);
+        for (int i = 0; i < columns.valueCount; ++i) {
+            Expect(SameFixed(sa.Values[i], sb->Values[i], columns.writtenDecimals[i]),
                    "special value", std::string(sa.Identifier) + " #" + std::to_string(i));
         }
         // The written file has every special line after all vehicles, so a line that had no
@@ -154,15 +115,7 @@ void CompareSpecials(const ListSet& a, const ListSet& b, SpecialKind kind) {
 }
 
 const SpecialData* LinkOf(const HandlingRecord& record, SpecialKind kind) {
-    switch (kind) {
-        case SpecialKind::Boat:
-            return record.pBoatData;
-        case SpecialKind::Bike:
-            return record.pBikeData;
-        case SpecialKind::Flying:
-            break;
-    }
-    return record.pFlyingData;
+    return record.*SpecialColumnsOf(kind).link;
 }
 
 void CompareHandling(const Model& a, const Model& b) {

@@ -51,6 +51,58 @@ TEST(HandlingFindings, EachDroppedLineGetsItsNumberReasonAndText) {
     }
 }
 
+// The reader keeps the line feed in the last token, or takes it as a token of its own after a
+// blank; the reasons speak of the fields as written.
+TEST(HandlingFindings, TheLineFeedIsNeitherPartOfAFieldNorAFieldOfItsOwn) {
+    const auto firstFields = [](int count) {
+        std::string line = VehicleLine();
+        std::size_t end = 0;
+        for (int i = 0; i < count; ++i) end = line.find_first_of("\t\n", end + 1);
+        return line.substr(0, end);
+    };
+    struct Case {
+        std::string line;
+        std::string reason;  // empty: the line is read
+    };
+    const Case cases[] = {
+        {firstFields(32) + " \n", ""},
+        {firstFields(31) + " \n", "33 fields needed, 31 found"},
+        {firstFields(31) + "\n", "33 fields needed, 31 found"},
+        {firstFields(16) + "\n", "33 fields needed, 16 found"},
+        {firstFields(15) + "\tf\n", "33 fields needed, 16 found; column P: expected F, R or 4"},
+        {firstFields(15) + "\t\n", "33 fields needed, 15 found"},
+        {firstFields(30) + "\t1A\n", "33 fields needed, 31 found"},
+        {"ABCDEFGHIJKLMN\n", "33 fields needed, 1 found"},
+        {"ABCDEFGHIJKLMNO\n", "identifier longer than 14 characters; 33 fields needed, 1 found"},
+        // Column ag is the line feed: the line has 33 tokens for the reader, 32 fields as written.
+        {VehicleLine({{15, "X"}}).substr(0, firstFields(32).size()) + " \n",
+         "33 fields needed, 32 found; column P: expected F, R or 4"},
+        {"%ABCDEFGHIJKLMN\n", "boat line: 15 fields needed, 1 found"},
+        {"%BOAT 1 2 \n", "boat line: 15 fields needed, 3 found"},
+        {"$ \n", "flying line: 19 fields needed, 0 found"},
+    };
+    for (const Case& c : cases) {
+        FindingList report;
+        const ListSet set = ReadText(c.line, &report);
+        if (c.reason.empty()) {
+            EXPECT_EQ(set.HandlingList.Size(), 1u) << c.line;
+            EXPECT_TRUE(report.findings.empty()) << c.line;
+            continue;
+        }
+        ASSERT_EQ(report.findings.size(), 1u) << c.line;
+        EXPECT_EQ(report.findings[0].reason, c.reason) << c.line;
+    }
+}
+
+TEST(HandlingFindings, LinesThatAreBlankAsTheReaderSeesThemAreNotTold) {
+    using namespace std::string_literals;
+    for (const std::string& text : {"\0BLISTA 1 2\n"s, " \t\0x\n"s, " \r \n"s, "\r\r\n"s}) {
+        FindingList report;
+        ReadText(text, &report);
+        EXPECT_TRUE(report.findings.empty()) << text;
+    }
+}
+
 TEST(HandlingFindings, ALineEndsAtAZeroByteAsTheReaderSeesIt) {
     FindingList report;
     ReadText(std::string("AB\0CD 1 2\n", 10), &report);

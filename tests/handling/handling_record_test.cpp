@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "handling/vehicle_columns.h"
+
 namespace torqlet {
 namespace {
 
@@ -89,9 +91,9 @@ TEST(HandlingRecord, SpecialListOfAndValueCounts) {
     EXPECT_EQ(&SpecialListOf(set, SpecialKind::Boat), &set.BoatList);
     EXPECT_EQ(&SpecialListOf(set, SpecialKind::Bike), &set.BikeList);
     EXPECT_EQ(&SpecialListOf(set, SpecialKind::Flying), &set.FlyingList);
-    EXPECT_EQ(SpecialValueCount(SpecialKind::Boat), 14);
-    EXPECT_EQ(SpecialValueCount(SpecialKind::Bike), 15);
-    EXPECT_EQ(SpecialValueCount(SpecialKind::Flying), 18);
+    EXPECT_EQ(SpecialColumnsOf(SpecialKind::Boat).valueCount, 14);
+    EXPECT_EQ(SpecialColumnsOf(SpecialKind::Bike).valueCount, 15);
+    EXPECT_EQ(SpecialColumnsOf(SpecialKind::Flying).valueCount, 18);
 }
 
 TEST(HandlingRecord, CopyHandlingValuesKeepsIdentifierAndLinks) {
