@@ -6,32 +6,10 @@
 #include "base/file_io.h"
 #include "colours/colour_reader.h"
 #include "colours/colour_writer.h"
+#include "generated_game.h"
 
 namespace torqlet {
 namespace {
-
-// A colour file of about the given number of lines: a tenth palette lines, the rest vehicles
-// with two to eight pairs each.
-std::string GeneratedColourFile(int lines) {
-    const int paletteLines = lines / 10;
-    std::string text = "# generated\r\ncol\r\n";
-    for (int i = 0; i < paletteLines; ++i) {
-        text += std::to_string(i % 256) + "," + std::to_string((i * 7) % 256) + "," +
-                std::to_string((i * 13) % 256) + "\t\t# " + std::to_string(i) + " colour number " +
-                std::to_string(i) + "\t\tname" + std::to_string(i % 40) + "\r\n";
-    }
-    text += "end\r\ncar\r\n";
-    for (int i = paletteLines; i < lines - 4; ++i) {
-        text += "vehicle" + std::to_string(i);
-        for (int pair = 0; pair < 2 + i % 7; ++pair) {
-            text += ", " + std::to_string((i + pair) % paletteLines) + "," +
-                    std::to_string((i * 3 + pair) % paletteLines);
-        }
-        text += "\r\n";
-    }
-    text += "end\r\n";
-    return text;
-}
 
 std::string BenchPath(const char* name) {
     return (std::filesystem::temp_directory_path() / name).string();

@@ -3,10 +3,10 @@
 namespace torqlet {
 
 void CheckDefinitionLinks(const std::vector<DefinitionAtLine>& definitions,
-                          const VehicleList& vehicles, const FileFindings& findings) {
+                          const VehicleIndex& vehicles, const FileFindings& findings) {
     for (const DefinitionAtLine& entry : definitions) {
         const VehicleDef& definition = *entry.definition;
-        if (FindHandlingRecord(vehicles, definition.HandlingId.c_str())) {
+        if (vehicles.Find(definition.HandlingId.c_str())) {
             continue;
         }
         findings.KeptNotEditable(entry.lineNumber,

@@ -5,7 +5,7 @@
 
 #include "base/findings.h"
 #include "definitions/vehicle_def.h"
-#include "handling/handling_record.h"
+#include "handling/vehicle_index.h"
 
 namespace torqlet {
 
@@ -18,6 +18,6 @@ struct DefinitionAtLine {
 
 // Reports every definition whose HandlingId names no vehicle: the editor can never show it.
 void CheckDefinitionLinks(const std::vector<DefinitionAtLine>& definitions,
-                          const VehicleList& vehicles, const FileFindings& findings);
+                          const VehicleIndex& vehicles, const FileFindings& findings);
 
 }  // namespace torqlet

@@ -7,6 +7,7 @@
 #include "definitions/definition_checks.h"
 #include "definitions/definition_line_parser.h"
 #include "definitions/vehicle_type_words.h"
+#include "handling/vehicle_index.h"
 
 namespace torqlet {
 namespace {
@@ -78,8 +79,7 @@ class DefinitionFileReader {
         entry.definition = definition;
         lists_.IdeLineList.Append(std::move(entry));
         // Several definitions may name one vehicle: the last one read keeps the link.
-        if (HandlingRecord* record =
-                FindHandlingRecord(vehicles_, definition->HandlingId.c_str())) {
+        if (HandlingRecord* record = vehicles_.Find(definition->HandlingId.c_str())) {
             record->pVehicleDef = definition;
         }
         if (findings_.Wanted())
@@ -145,7 +145,8 @@ class DefinitionFileReader {
     }
 
     DefinitionLists& lists_;
-    VehicleList& vehicles_;
+    // Looked up once per definition: walking the list instead made linking quadratic.
+    VehicleIndex vehicles_;
     const FileFindings& findings_;
     Section section_ = Section::None;
     std::vector<DefinitionAtLine> accepted_;

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "handling/vehicle_index.h"
 #include "panel/control_map_win.h"
 #include "panel/control_text_win.h"
 #include "panel/definition_fields_win.h"
@@ -23,13 +24,18 @@ void LookUpSpecialSlots(PanelView& view) {
 }
 
 // The list sorts its items; the record whose name lands at the top is shown first. Of several
-// records with that name the first is the one that can be shown.
+// records with that name the first is the one that can be shown. The list's handle is looked up
+// once and each name found through the index, so that filling stays linear in the vehicles.
 void FillCarList(PanelView& view) {
-    ClearCombo(view.mainWindow, IDC_CAR_LIST);
+    HWND list = GetDlgItem(view.mainWindow, IDC_CAR_LIST);
+    SendMessageA(list, CB_RESETCONTENT, 0, 0);
     const VehicleList& vehicles = view.session.CurrentSet.HandlingList;
+    const VehicleIndex firstOfName(vehicles);
     for (HandlingRecord& record : vehicles) {
-        if (AddComboItem(view.mainWindow, IDC_CAR_LIST, record.Identifier) == 0) {
-            view.CurrentRecord = FindHandlingRecord(vehicles, record.Identifier);
+        const LRESULT item =
+            SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(record.Identifier));
+        if (item == 0) {
+            view.CurrentRecord = firstOfName.Find(record.Identifier);
         }
     }
 }
