@@ -4,6 +4,7 @@
 #include "panel/control_text_win.h"
 #include "panel/definition_fields_win.h"
 #include "panel/editor_panel_win.h"
+#include "panel/field_names_win.h"
 #include "panel/special_data_panel_win.h"
 #include "resources/resource_ids.h"
 
@@ -20,13 +21,15 @@ void ShowEditFields(HWND dialog, HandlingRecord& record) {
     }
 }
 
-void ReadEditFields(HWND dialog, HandlingRecord& record) {
+void ReadEditFields(HWND dialog, HandlingRecord& record, RejectedTexts& rejected) {
     for (const EditField& field : EditFields()) {
-        if (field.kind == EditField::kFloat) {
-            field.floatField(record) = GetFloatText(dialog, field.controlId);
-        } else {
-            field.intField(record) = GetIntText(dialog, field.controlId);
-        }
+        HWND edit = GetDlgItem(dialog, field.controlId);
+        const std::optional<std::string> typed =
+            field.kind == EditField::kFloat
+                ? ReadTypedFloat(edit, field.floatField(record), field.decimals)
+                : ReadTypedInt(edit, field.intField(record));
+        if (typed)
+            rejected.push_back({NumberFieldName(dialog, field.controlId), *typed});
     }
 }
 
@@ -117,13 +120,18 @@ void ReadBackRecord(PanelView& view) {
     HandlingRecord* record = view.CurrentRecord;
     if (!record)
         return;
-    ReadEditFields(dialog, *record);
+    RejectedTexts rejected;
+    ReadEditFields(dialog, *record, rejected);
     ReadCodeCombos(dialog, *record);
     record->bABS = IsChecked(dialog, IDC_ABS);
     ReadFlags(dialog, *record);
     ReadLights(dialog, *record);
-    ReadSpecialData(view);
-    ReadDefinitionFields(view, classItem);
+    ReadSpecialData(view, rejected);
+    ReadDefinitionFields(view, classItem, rejected);
+    if (!rejected.empty()) {
+        view.prompts.ShowMessage(view.mainWindow, RejectedTextsMessage(rejected).c_str(), "Torqlet",
+                                 MB_ICONWARNING);
+    }
 }
 
 }  // namespace torqlet
