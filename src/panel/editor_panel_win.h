@@ -24,7 +24,18 @@ void InitEditorPanel(PanelView& view);
 // Car list selection changed: stores the shown vehicle, then shows the chosen one.
 void SelectVehicle(PanelView& view);
 
-// Puts back the shown vehicle's handling values from the backup file.
-void RevertRecord(PanelView& view);
+// Puts back the shown vehicle's handling values from the backup file and shows them; false when
+// it could not (no vehicle shown, or none of its name in the backup), as its message said.
+bool RevertRecord(PanelView& view);
+
+// Reads back the shown vehicle and notes what the controls show, so that the record holds exactly
+// what they show and PanelEdited can tell whether the user changed a control since. Right after a
+// vehicle is shown this stores its values as shown, rounded to the shown decimals, which the
+// read-back at the next switch or save would store anyway.
+void StoreShownRecord(PanelView& view);
+
+// True when a control of the panel (the car list aside) shows something else than when
+// StoreShownRecord last ran.
+bool PanelEdited(const PanelView& view);
 
 }  // namespace torqlet

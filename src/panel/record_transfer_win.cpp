@@ -87,6 +87,18 @@ void ReadFlags(HWND dialog, HandlingRecord& record) {
     record.nFlags = (record.nFlags & ~BoxedFlagMask()) | ticked;
 }
 
+// Marks the view as being filled for as long as it lives.
+class FillingControls {
+  public:
+    explicit FillingControls(PanelView& view) : view_(view) { view_.fillingControls = true; }
+    ~FillingControls() { view_.fillingControls = false; }
+    FillingControls(const FillingControls&) = delete;
+    FillingControls& operator=(const FillingControls&) = delete;
+
+  private:
+    PanelView& view_;
+};
+
 void ShowColoursCommand(PanelView& view) {
     HMENU menu = GetMenu(view.mainWindow);
     if (!menu)
@@ -103,6 +115,7 @@ void ShowRecord(PanelView& view) {
     if (!record)
         return;
     HWND dialog = view.mainWindow;
+    const FillingControls filling(view);
     ShowEditFields(dialog, *record);
     ShowCodeCombos(dialog, *record);
     SetCheck(dialog, IDC_ABS, record->bABS);

@@ -35,6 +35,26 @@ class EditorE2e : public ::testing::Test {
     void ExpectNoMessageBox() {
         EXPECT_EQ(editor.FindDialog("Error"), nullptr);
         EXPECT_EQ(editor.FindDialog("Info"), nullptr);
+        EXPECT_EQ(editor.FindDialog("Torqlet"), nullptr);
+    }
+
+    // Exit from the menu with unsaved changes: the editor's question, or null.
+    HWND ExitQuestion() {
+        if (!PostMessageA(editor.mainWindow(), WM_COMMAND, MAKEWPARAM(IDM_EXIT, 0), 0))
+            return nullptr;
+        HWND question = editor.WaitForDialog("Torqlet");
+        if (question) {
+            EXPECT_EQ(Editor::MessageText(question), "Save changes to the game files?");
+        }
+        return question;
+    }
+
+    // Exit, answering the question about unsaved changes with No.
+    void ExitWithoutSaving() {
+        HWND question = ExitQuestion();
+        ASSERT_NE(question, nullptr);
+        ASSERT_TRUE(Editor::PressButton(question, IDNO));
+        ASSERT_TRUE(editor.WaitForExit());
     }
 
     GameDirectory game;
@@ -66,9 +86,37 @@ TEST_F(EditorE2e, ClosingWithoutSavingLeavesTheFilesByteForByte) {
     ASSERT_TRUE(editor.SetText(IDC_MASS, "99.5"));
     ASSERT_TRUE(editor.Click(IDC_FLAG_IS_BUS));
     ASSERT_TRUE(editor.SelectVehicle("BLISTA"));
-    ASSERT_TRUE(editor.Exit());
+    ExitWithoutSaving();
 
     EXPECT_EQ(game.Files(), FixtureWithBackups());
+}
+
+TEST_F(EditorE2e, CaptionNamesTheDirectoryAndClosingAsksAboutUnsavedChanges) {
+    ASSERT_TRUE(editor.Open());
+    const std::string clean = "Torqlet 1.4 - " + game.path();
+    EXPECT_EQ(editor.Caption(), clean);
+    ASSERT_TRUE(editor.SelectVehicle("BLISTA"));  // only looking
+    ASSERT_TRUE(editor.SelectVehicle("admiral"));
+    EXPECT_EQ(editor.Caption(), clean);
+    ASSERT_TRUE(editor.SetText(IDC_MASS, "1234,5"));  // a decimal comma
+    ASSERT_TRUE(editor.Sync());
+    EXPECT_EQ(editor.Caption(), clean + " *");
+
+    // Cancel keeps the editor open with its changes.
+    HWND question = ExitQuestion();
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(Editor::PressButton(question, IDCANCEL));
+    ASSERT_TRUE(editor.Sync());
+    EXPECT_TRUE(editor.IsRunning());
+    EXPECT_EQ(editor.Text(IDC_MASS), "1234,5");
+    EXPECT_EQ(game.Files(), FixtureWithBackups());
+
+    // Yes saves, then closes.
+    question = ExitQuestion();
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(Editor::PressButton(question, IDYES));
+    ASSERT_TRUE(editor.WaitForExit());
+    EXPECT_EQ(MassIn(game.Read("handling.cfg"), "admiral"), "1234.5");
 }
 
 TEST_F(EditorE2e, EnterAndEscapeLeaveTheDialogOpen) {
@@ -86,7 +134,7 @@ TEST_F(EditorE2e, EnterAndEscapeLeaveTheDialogOpen) {
     EXPECT_TRUE(IsWindowVisible(editor.mainWindow()));
     EXPECT_EQ(editor.Text(IDC_MASS), "777");
     ExpectNoMessageBox();
-    ASSERT_TRUE(editor.Exit());
+    ExitWithoutSaving();
     EXPECT_EQ(game.Files(), FixtureWithBackups());
 }
 

@@ -1,5 +1,6 @@
 // The main dialog's controls show CurrentRecord and store back into it.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "gui/panel_fixture.h"
@@ -148,6 +149,44 @@ TEST_F(PanelTest, RejectedTextsAreNamedAsTheVehicleShowsTheField) {
     EXPECT_EQ(Current("BOAT").pBoatData->Values[1], 1.0f);
     EXPECT_EQ(Current("alpha").pVehicleDef->fWheelSize, 0.7f);
     EXPECT_EQ(Text(IDC_WHEEL_SIZE), "0.70");
+}
+
+// After StoreShownRecord the record holds exactly what the controls show, and PanelEdited tells
+// whether the user changed any of them since.
+TEST_F(PanelTest, StoringTheShownVehicleRoundsItAsShownAndNotesTheControls) {
+    Open();
+    StoreShownRecord(view);
+    EXPECT_EQ(Current("alpha").fMass, 1500.13f);
+    EXPECT_FALSE(PanelEdited(view));
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::function<void()> undo;
+    } cases[] = {
+        {"an edit", [this] { Type(IDC_MASS, "1500.1"); }, [this] { Type(IDC_MASS, "1500.13"); }},
+        {"a flag box", [this] { Tick(IDC_FLAG_IS_BUS, true); },
+         [this] { Tick(IDC_FLAG_IS_BUS, false); }},
+        {"a list", [this] { Select(IDC_CLASS, 0); }, [this] { Select(IDC_CLASS, 4); }},
+        {"a definition field", [this] { Type(IDC_WHEEL_SIZE, "0.7"); },
+         [this] { Type(IDC_WHEEL_SIZE, "0.70"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_TRUE(PanelEdited(view));
+        c.undo();
+        EXPECT_FALSE(PanelEdited(view));
+    }
+    // Another vehicle in the car list is not an edit of the shown one.
+    Select(IDC_CAR_LIST, 2);
+    EXPECT_FALSE(PanelEdited(view));
+
+    // BRAVO's wheel size 0.655 lies just below its tie: it is shown and stored as 0.65.
+    Choose("BRAVO");
+    StoreShownRecord(view);
+    EXPECT_EQ(Current("BRAVO").pVehicleDef->fWheelSize, 0.65f);
+    EXPECT_FALSE(PanelEdited(view));
 }
 
 // "%.2f" of the largest floats takes over 40 characters, "%f" of 1e24 over 31.
