@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "app/settings_win.h"
+#include "base/findings.h"
 #include "game/game_session.h"
 #include "game/unsaved_changes.h"
 #include "panel/panel_view_win.h"
@@ -30,6 +32,9 @@ struct AppState {
 
     std::string gameDirectory;  // as the setting holds it
     std::string title;          // the main dialog's own caption, "Torqlet 1.4"
+
+    // The lines of the three files that the next save removes (LinesSaveRemoves).
+    std::vector<Finding> unreadableLines;
 
     // What the files hold as far as the editor knows, and whether the session would save
     // anything else as of the last look (TrackSessionChange).

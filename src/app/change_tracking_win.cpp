@@ -1,5 +1,6 @@
 #include "app/change_tracking_win.h"
 
+#include <algorithm>
 #include <string>
 
 #include "panel/editor_panel_win.h"
@@ -59,6 +60,11 @@ void TrackSave(AppState& state) {
     const KeptPaths& paths = state.session.paths;
     const FilesHolding saved = FilesHoldingTexts(paths, written);
     state.savedTexts.Saved(written, saved);
+    std::erase_if(state.unreadableLines, [&](const Finding& finding) {
+        return (saved.handling && finding.file == paths.HandlingFile) ||
+               (saved.definitions && finding.file == paths.DefinitionFile) ||
+               (saved.colours && finding.file == paths.ColourFile);
+    });
     state.sessionChanged = state.savedTexts.Differs(written);
     ShowCaption(state);
 }

@@ -23,7 +23,8 @@ void TrackSessionChange(AppState& state);
 // After the user changed a control of the panel: the caption, without reading anything back.
 void TrackPanelEdit(AppState& state);
 
-// After a save: the files that now hold their texts count as saved.
+// After a save: the files that now hold their texts count as saved, and the lines Torqlet could
+// not read in them are gone.
 void TrackSave(AppState& state);
 
 // Whether closing now would lose a change: the session's or the panel's.

@@ -7,7 +7,9 @@
 
 #include "app/change_tracking_win.h"
 #include "app/game_directory_win.h"
+#include "app/game_warnings_win.h"
 #include "colours/colours_dialog_win.h"
+#include "game/unreadable_lines.h"
 #include "panel/editor_panel_win.h"
 #include "resources/resource_ids.h"
 
@@ -16,6 +18,9 @@ namespace {
 
 // Result of a main dialog that ran out of memory; it ends before any file is written.
 constexpr INT_PTR kOutOfMemoryResult = 2;
+
+// Posted at the end of the initialisation: the start-up warnings come once the dialog is shown.
+constexpr UINT kShowStartupWarnings = WM_APP + 1;
 
 AppState* StateOf(HWND window) {
     return reinterpret_cast<AppState*>(GetWindowLongPtrW(window, DWLP_USER));
@@ -36,12 +41,15 @@ void OnInitDialog(HWND window, AppState& state) {
         return;
     }
     state.gameDirectory = *gameDir;
-    LoadGameData(state.session, *gameDir);
+    FindingList findings;
+    LoadGameData(state.session, *gameDir, &findings);
+    state.unreadableLines = LinesSaveRemoves(findings.findings, state.session.paths);
     InitEditorPanel(state.panel);
     char title[64] = {};
     GetWindowTextA(window, title, sizeof title);
     state.title = title;
     StartTrackingChanges(state);
+    PostMessageW(window, kShowStartupWarnings, 0, 0);
 }
 
 // The new directory is only stored; the loaded data and kept paths stay until the next start.
@@ -53,9 +61,13 @@ void OnSetGameDirectory(AppState& state) {
 }
 
 // Each file is written whatever happened to the one before; every failure gets its own message.
-// True when all three were written.
+// A save that would remove lines Torqlet cannot read asks first. True when all three were written.
 bool OnSave(AppState& state) {
     StoreShownRecord(state.panel);
+    if (!ConfirmRemovingUnreadableLines(state)) {
+        TrackSessionChange(state);
+        return false;
+    }
     const std::vector<std::string> failures = SaveGameData(state.session);
     for (const std::string& failure : failures) {
         ShowError(state, failure);
@@ -133,6 +145,9 @@ void OnCommand(AppState& state, int id, int notification) {
         case IDM_REVERT:
             OnRevert(state);
             break;
+        case IDM_UNREADABLE_LINES:
+            ShowUnreadableLines(state);
+            break;
         default:
             if (notification == EN_CHANGE || notification == BN_CLICKED ||
                 notification == CBN_SELCHANGE) {
@@ -157,6 +172,9 @@ void Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_CLOSE:
             OnClose(*state);
+            break;
+        case kShowStartupWarnings:
+            ShowStartupWarnings(*state);
             break;
         default:
             break;

@@ -62,9 +62,10 @@ std::size_t CountLines(const std::vector<Finding>& findings) {
 }
 
 std::string UnreadableLinesReport(const std::vector<Finding>& removed) {
-    std::string text = "Torqlet cannot read " + LinesText(CountLines(removed)) +
-                       " of the game files. A Save removes them from the files; the one-time "
-                       "backups (*.original) are never changed.\r\n";
+    const std::size_t lines = CountLines(removed);
+    std::string text = "Torqlet cannot read " + LinesText(lines) + " of the game files. A Save " +
+                       (lines == 1 ? "removes it" : "removes them") +
+                       " from the files; the one-time backups (*.original) are never changed.\r\n";
     for (const Finding& finding : removed) {
         text += "\r\n";
         text += FileName(finding.file);

@@ -19,6 +19,7 @@
 #define IDM_SAVE 40009
 #define IDM_COLOURS 40010
 #define IDM_REVERT 40011
+#define IDM_UNREADABLE_LINES 40012
 
 // Main dialog: car list and handling columns
 #define IDC_CAR_LIST 1000

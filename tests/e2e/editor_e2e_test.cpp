@@ -119,6 +119,44 @@ TEST_F(EditorE2e, CaptionNamesTheDirectoryAndClosingAsksAboutUnsavedChanges) {
     EXPECT_EQ(MassIn(game.Read("handling.cfg"), "admiral"), "1234.5");
 }
 
+// A line the editor cannot read is told once the editor is up; a save that would remove it asks
+// first, No (the default) writing nothing.
+TEST_F(EditorE2e, UnreadableLineIsToldAtStartAndSaveAsksBeforeRemovingIt) {
+    const std::string handling = std::string(testing::kSmallHandling) + "BADCAR 1900.0 2.1\n";
+    GameDirectory broken(handling, testing::kSmallDefinitions, testing::kSmallColours);
+    setting.Set(broken.path());
+    ASSERT_TRUE(editor.Open());
+    HWND warning = editor.WaitForDialog("Torqlet");
+    ASSERT_NE(warning, nullptr);
+    const std::string text = Editor::MessageText(warning);
+    EXPECT_EQ(text.rfind("Torqlet cannot read 1 line of the game files.", 0), 0u) << text;
+    EXPECT_NE(text.find("\r\nhandling.cfg:6: "), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\n    BADCAR 1900.0 2.1\r\n"), std::string::npos) << text;
+    // However long the list, it scrolls in a read-only edit.
+    const LONG style = GetWindowLongA(GetDlgItem(warning, IDC_LONG_MESSAGE_TEXT), GWL_STYLE);
+    EXPECT_EQ(style & (ES_MULTILINE | ES_READONLY | WS_VSCROLL),
+              ES_MULTILINE | ES_READONLY | WS_VSCROLL);
+    ASSERT_TRUE(Editor::PressButton(warning, IDOK));
+    ASSERT_TRUE(editor.Sync());
+    ExpectNoMessageBox();
+
+    for (int answer : {IDNO, IDYES}) {
+        ASSERT_TRUE(editor.Command(IDM_SAVE));
+        HWND question = editor.WaitForDialog("Torqlet");
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(Editor::MessageText(question),
+                  "Saving will remove 1 line that Torqlet cannot read. Save anyway?");
+        ASSERT_TRUE(Editor::PressButton(question, answer));
+        ASSERT_TRUE(editor.Sync());
+        if (answer == IDNO) {
+            EXPECT_EQ(broken.Read("handling.cfg"), handling);
+        }
+    }
+    ASSERT_TRUE(editor.Exit());
+    EXPECT_EQ(broken.Read("handling.cfg").find("BADCAR"), std::string::npos);
+    EXPECT_EQ(broken.Read("handling.cfg.original"), handling);
+}
+
 TEST_F(EditorE2e, EnterAndEscapeLeaveTheDialogOpen) {
     ASSERT_TRUE(editor.Open());
     ASSERT_TRUE(editor.SetText(IDC_MASS, "777"));

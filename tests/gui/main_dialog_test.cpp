@@ -431,8 +431,93 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CloseCase{"Cancel", IDCANCEL, false, false, false, false, false},
                       CloseCase{"No", IDNO, false, false, false, true, false},
                       CloseCase{"Yes", IDYES, false, false, false, true, true},
+                      CloseCase{"YesButNotRemovingLines", IDYES, true, false, false, false, false},
+                      CloseCase{"YesRemovingLines", IDYES, true, true, false, true, true},
                       CloseCase{"YesButTheSaveFails", IDYES, false, false, true, false, false}),
     [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainDialogTest, UnreadableLinesAreToldOnceAndSaveAsksBeforeRemovingThem) {
+    // A colour pair that names no palette colour is kept by a save: no warning for it.
+    game.Write("data/handling.cfg", HandlingWithUnreadableLine());
+    game.Write("data/carcols.dat", std::string(kSmallColours) + "car\nghost, 7,1\nend\n");
+    Open();
+    EXPECT_TRUE(prompts.longMessages.empty());  // not before the dialog is shown
+    Pump();
+    ASSERT_EQ(prompts.longMessages.size(), 1u);
+    const std::string warning = prompts.longMessages[0].text;
+    EXPECT_EQ(prompts.longMessages[0].caption, "Torqlet");
+    EXPECT_EQ(warning.rfind("Torqlet cannot read 1 line of the game files. A Save removes it ", 0),
+              0u)
+        << warning;
+    EXPECT_NE(warning.find("(*.original) are never changed"), std::string::npos);
+    EXPECT_NE(warning.find("\r\nhandling.cfg:6: "), std::string::npos) << warning;
+    EXPECT_NE(warning.find("\r\n    " + kUnreadableLine + "\r\n"), std::string::npos);
+    EXPECT_EQ(warning.find("ghost"), std::string::npos);
+    EXPECT_TRUE(prompts.messages.empty());
+
+    // The menu shows the same list again.
+    Command(IDM_UNREADABLE_LINES);
+    ASSERT_EQ(prompts.longMessages.size(), 2u);
+    EXPECT_EQ(prompts.longMessages[1].text, warning);
+
+    // No, the default, writes nothing.
+    Command(IDM_SAVE);
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(prompts.questions[0].text,
+              "Saving will remove 1 line that Torqlet cannot read. Save anyway?");
+    EXPECT_EQ(prompts.questions[0].caption, "Torqlet");
+    EXPECT_FALSE(prompts.questions[0].withCancel);
+    EXPECT_EQ(game.Read("data/handling.cfg"), HandlingWithUnreadableLine());
+
+    // Yes saves as always; the backup keeps the line, and the next save has nothing to ask.
+    prompts.yesNoAnswers = {true};
+    Command(IDM_SAVE);
+    EXPECT_EQ(prompts.questions.size(), 2u);
+    EXPECT_EQ(game.Read("data/handling.cfg").find("BADCAR"), std::string::npos);
+    EXPECT_EQ(game.Read("data/handling.cfg.original"), HandlingWithUnreadableLine());
+    Command(IDM_SAVE);
+    EXPECT_EQ(prompts.questions.size(), 2u);
+    Command(IDM_UNREADABLE_LINES);
+    EXPECT_EQ(prompts.longMessages.size(), 2u);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text,
+              "Torqlet can read every line of the game files: a Save removes none.");
+    EXPECT_EQ(prompts.messages[0].caption, "Torqlet");
+}
+
+// A file the save could not write still holds its unreadable lines: the next save asks again.
+TEST_F(MainDialogTest, UnreadableLinesOfAFileTheSaveCouldNotWriteStay) {
+    game.Write("data/handling.cfg", HandlingWithUnreadableLine());
+    prompts.yesNoAnswers = {true, false};
+    Open();
+    InjectWriteFailureForTesting(true);  // the handling file's write fails
+    Command(IDM_SAVE);
+    InjectWriteFailureForTesting(false);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "Unable to write handling file");
+    Command(IDM_SAVE);
+    EXPECT_EQ(prompts.questions.size(), 2u);
+    EXPECT_EQ(game.Read("data/handling.cfg"), HandlingWithUnreadableLine());
+}
+
+TEST_F(MainDialogTest, NoGameFilesAreToldAndTheEditorStillOpens) {
+    for (const auto& [name, bytes] : kFixture) DeleteFileA(game.File("data/" + name).c_str());
+    Open();
+    Pump();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "No game files found in " + game.path() + "\\");
+    EXPECT_EQ(prompts.messages[0].caption, "Torqlet");
+    EXPECT_TRUE(prompts.longMessages.empty());
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    EXPECT_EQ(SendDlgItemMessageA(dialog, IDC_CAR_LIST, CB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(Caption(), CleanCaption());
+
+    // Another directory can be chosen from the menu.
+    TempDir other;
+    prompts.folderAnswers = {other.path()};
+    Command(IDM_SET_GAME_DIRECTORY);
+    EXPECT_EQ(settings.gameDirectory, other.path() + "\\");
+}
 
 TEST_F(MainDialogTest, SaveKeepsAValueWhoseTextIsNotANumberAndSaysSo) {
     Open();
