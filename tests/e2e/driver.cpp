@@ -347,6 +347,12 @@ bool Editor::PressKey(WORD key, int controlId) {
            PostMessageA(target, WM_KEYUP, key, scan | 1 | (1L << 30) | (1L << 31)) && Sync();
 }
 
+HWND Editor::FocusedControl() const {
+    GUITHREADINFO thread = {};
+    thread.cbSize = sizeof thread;
+    return GetGUIThreadInfo(process_.dwThreadId, &thread) ? thread.hwndFocus : nullptr;
+}
+
 // Posted messages of one thread are handled in order, so once an item data value posted after
 // them has arrived in the car list, everything before it has been handled. The car list items
 // carry no data of their own. Without items, the mass edit's typing limit carries the token: no

@@ -84,6 +84,8 @@ class Editor {
     // A key pressed and released on a control of the main dialog; without an id, on the control
     // that has the focus.
     bool PressKey(WORD key, int controlId = 0);
+    // The control of the editor that has the keyboard focus, or null.
+    HWND FocusedControl() const;
     // Returns once the editor has handled every message posted to it so far.
     bool Sync();
 

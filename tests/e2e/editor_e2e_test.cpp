@@ -139,6 +139,7 @@ TEST_F(EditorE2e, UnreadableLineIsToldAtStartAndSaveAsksBeforeRemovingIt) {
     ASSERT_TRUE(Editor::PressButton(warning, IDOK));
     ASSERT_TRUE(editor.Sync());
     ExpectNoMessageBox();
+    EXPECT_EQ(editor.FocusedControl(), editor.Control(IDC_CAR_LIST));  // as after any start
 
     for (int answer : {IDNO, IDYES}) {
         ASSERT_TRUE(editor.Command(IDM_SAVE));
