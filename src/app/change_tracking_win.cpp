@@ -30,6 +30,9 @@ void ShowCaption(const AppState& state) {
 }  // namespace
 
 void StartTrackingChanges(AppState& state) {
+    char title[64] = {};
+    GetWindowTextA(state.mainWindow(), title, sizeof title);
+    state.title = title;
     StoreShownRecord(state.panel);
     state.savedTexts.Reset(SaveTexts(state.session));
     state.sessionChanged = false;

@@ -9,8 +9,8 @@ namespace torqlet {
 // a vehicle stores its values as shown, rounded to the shown decimals; a save would store them
 // so anyway, and that is no change of the user's, so it counts as saved.
 
-// Start-up, once the panel shows its first vehicle: stores it (StoreShownRecord) and takes the
-// texts a save would write now as the saved ones.
+// Start-up, once the panel shows its first vehicle: notes the dialog's own caption, stores the
+// vehicle (StoreShownRecord) and takes the texts a save would write now as the saved ones.
 void StartTrackingChanges(AppState& state);
 
 // After a selection showed another vehicle: stores it; what that changes counts as saved.

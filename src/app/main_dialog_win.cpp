@@ -45,9 +45,6 @@ void OnInitDialog(HWND window, AppState& state) {
     LoadGameData(state.session, *gameDir, &findings);
     state.unreadableLines = LinesSaveRemoves(findings.findings, state.session.paths);
     InitEditorPanel(state.panel);
-    char title[64] = {};
-    GetWindowTextA(window, title, sizeof title);
-    state.title = title;
     StartTrackingChanges(state);
     PostMessageW(window, kShowStartupWarnings, 0, 0);
 }
