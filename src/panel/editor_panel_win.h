@@ -35,7 +35,7 @@ bool RevertRecord(PanelView& view);
 void StoreShownRecord(PanelView& view);
 
 // True when a control of the panel (the car list aside) shows something else than when
-// StoreShownRecord last ran.
+// StoreShownRecord last ran; never while no vehicle is shown.
 bool PanelEdited(const PanelView& view);
 
 }  // namespace torqlet

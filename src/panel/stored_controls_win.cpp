@@ -56,7 +56,8 @@ void StoreShownRecord(PanelView& view) {
 }
 
 bool PanelEdited(const PanelView& view) {
-    return ControlStates(view.mainWindow) != view.storedControls;
+    // Without a vehicle the controls belong to none: what they show is never stored.
+    return view.CurrentRecord && ControlStates(view.mainWindow) != view.storedControls;
 }
 
 }  // namespace torqlet

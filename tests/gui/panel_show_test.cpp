@@ -189,6 +189,16 @@ TEST_F(PanelTest, StoringTheShownVehicleRoundsItAsShownAndNotesTheControls) {
     EXPECT_FALSE(PanelEdited(view));
 }
 
+TEST_F(PanelTest, WithoutAVehicleNothingTypedIsAnEdit) {
+    PanelFiles files = FixtureFiles();
+    files.handling = "; no vehicle lines\n";
+    Open(files);
+    ASSERT_EQ(view.CurrentRecord, nullptr);
+    StoreShownRecord(view);
+    Type(IDC_MASS, "1");
+    EXPECT_FALSE(PanelEdited(view));
+}
+
 // "%.2f" of the largest floats takes over 40 characters, "%f" of 1e24 over 31.
 TEST_F(PanelTest, HugeValuesAreNotChangedByShowingThem) {
     Open();
