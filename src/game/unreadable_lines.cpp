@@ -63,9 +63,11 @@ std::size_t CountLines(const std::vector<Finding>& findings) {
 
 std::string UnreadableLinesReport(const std::vector<Finding>& removed) {
     const std::size_t lines = CountLines(removed);
-    std::string text = "Torqlet cannot read " + LinesText(lines) + " of the game files. A Save " +
-                       (lines == 1 ? "removes it" : "removes them") +
-                       " from the files; the one-time backups (*.original) are never changed.\r\n";
+    // Short lines: the edit that shows this scrolls sideways rather than wrap.
+    std::string text = "Torqlet cannot read " + LinesText(lines) + " of the game files.\r\n" +
+                       (lines == 1 ? "A Save removes it" : "A Save removes them") +
+                       " from the files.\r\nThe one-time backups (*.original) are never "
+                       "changed.\r\n";
     for (const Finding& finding : removed) {
         text += "\r\n";
         text += FileName(finding.file);

@@ -67,8 +67,9 @@ TEST(UnreadableLinesReport, SaysWhatASaveDoesAndListsEachLine) {
          LineFate::Removed},
     };
     const std::string expected =
-        "Torqlet cannot read 2 lines of the game files. A Save removes them from the files; the "
-        "one-time backups (*.original) are never changed.\r\n"
+        "Torqlet cannot read 2 lines of the game files.\r\n"
+        "A Save removes them from the files.\r\n"
+        "The one-time backups (*.original) are never changed.\r\n"
         "\r\n"
         "handling.cfg:12: column P: expected F, R or 4\r\n"
         "    BAD 1 2 X\r\n"

@@ -446,10 +446,12 @@ TEST_F(MainDialogTest, UnreadableLinesAreToldOnceAndSaveAsksBeforeRemovingThem) 
     ASSERT_EQ(prompts.longMessages.size(), 1u);
     const std::string warning = prompts.longMessages[0].text;
     EXPECT_EQ(prompts.longMessages[0].caption, "Torqlet");
-    EXPECT_EQ(warning.rfind("Torqlet cannot read 1 line of the game files. A Save removes it ", 0),
+    EXPECT_EQ(warning.rfind("Torqlet cannot read 1 line of the game files.\r\n"
+                            "A Save removes it from the files.\r\n"
+                            "The one-time backups (*.original) are never changed.\r\n",
+                            0),
               0u)
         << warning;
-    EXPECT_NE(warning.find("(*.original) are never changed"), std::string::npos);
     EXPECT_NE(warning.find("\r\nhandling.cfg:6: "), std::string::npos) << warning;
     EXPECT_NE(warning.find("\r\n    " + kUnreadableLine + "\r\n"), std::string::npos);
     EXPECT_EQ(warning.find("ghost"), std::string::npos);
