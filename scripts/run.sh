@@ -67,7 +67,7 @@ xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
     wine "$TORQLET_EXE" &
     window=""
     for _ in $(seq 1 150); do
-        window=$(xwininfo -root -tree 2>/dev/null | awk "/\"Torqlet 1.4\"/ {print \$1; exit}")
+        window=$(xwininfo -root -tree 2>/dev/null | awk "/\"Torqlet 1.4( - [^\"]*)?\"/ {print \$1; exit}")
         [ -n "$window" ] && break
         sleep 0.2
     done

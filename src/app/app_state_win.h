@@ -2,8 +2,13 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "app/settings_win.h"
+#include "base/findings.h"
 #include "game/game_session.h"
+#include "game/unsaved_changes.h"
 #include "panel/panel_view_win.h"
 #include "prompts/prompts_win.h"
 
@@ -24,6 +29,17 @@ struct AppState {
     Settings& settings;
     GameSession session;                // lists, kept paths
     PanelView panel{session, prompts};  // the main window, the shown vehicle, the slot handles
+
+    std::string gameDirectory;  // as the setting holds it
+    std::string title;          // the main dialog's own caption, "Torqlet 1.4"
+
+    // The lines of the three files that the next save removes (LinesSaveRemoves).
+    std::vector<Finding> unreadableLines;
+
+    // What the files hold as far as the editor knows, and whether the session would save
+    // anything else as of the last look (TrackSessionChange).
+    SavedTexts savedTexts;
+    bool sessionChanged = false;
 
     // The colour chooser's custom colours, kept for the whole run.
     COLORREF CustomColours[16] = {};

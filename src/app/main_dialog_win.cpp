@@ -3,9 +3,13 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/change_tracking_win.h"
 #include "app/game_directory_win.h"
+#include "app/game_warnings_win.h"
 #include "colours/colours_dialog_win.h"
+#include "game/unreadable_lines.h"
 #include "panel/editor_panel_win.h"
 #include "resources/resource_ids.h"
 
@@ -14,6 +18,9 @@ namespace {
 
 // Result of a main dialog that ran out of memory; it ends before any file is written.
 constexpr INT_PTR kOutOfMemoryResult = 2;
+
+// Posted at the end of the initialisation: the start-up warnings come once the dialog is shown.
+constexpr UINT kShowStartupWarnings = WM_APP + 1;
 
 AppState* StateOf(HWND window) {
     return reinterpret_cast<AppState*>(GetWindowLongPtrW(window, DWLP_USER));
@@ -33,8 +40,13 @@ void OnInitDialog(HWND window, AppState& state) {
         EndDialog(window, 1);
         return;
     }
-    LoadGameData(state.session, *gameDir);
+    state.gameDirectory = *gameDir;
+    FindingList findings;
+    LoadGameData(state.session, *gameDir, &findings);
+    state.unreadableLines = LinesSaveRemoves(findings.findings, state.session.paths);
     InitEditorPanel(state.panel);
+    StartTrackingChanges(state);
+    PostMessageW(window, kShowStartupWarnings, 0, 0);
 }
 
 // The new directory is only stored; the loaded data and kept paths stay until the next start.
@@ -46,17 +58,52 @@ void OnSetGameDirectory(AppState& state) {
 }
 
 // Each file is written whatever happened to the one before; every failure gets its own message.
-void OnSave(AppState& state) {
-    ReadBackRecord(state.panel);
-    for (const std::string& failure : SaveGameData(state.session)) {
+// A save that would remove lines Torqlet cannot read asks first. True when all three were written.
+bool OnSave(AppState& state) {
+    StoreShownRecord(state.panel);
+    if (!ConfirmRemovingUnreadableLines(state)) {
+        TrackSessionChange(state);
+        return false;
+    }
+    const std::vector<std::string> failures = SaveGameData(state.session);
+    for (const std::string& failure : failures) {
         ShowError(state, failure);
     }
+    TrackSave(state);
+    return failures.empty();
+}
+
+// With unsaved changes the user chooses: save and close (only if the save succeeds), close without
+// saving, or stay.
+void OnClose(AppState& state) {
+    StoreShownRecord(state.panel);
+    TrackSessionChange(state);
+    if (HasUnsavedChanges(state)) {
+        const int answer = state.prompts.AskYesNoCancel(
+            state.mainWindow(), "Save changes to the game files?", "Torqlet");
+        if (answer == IDCANCEL || (answer == IDYES && !OnSave(state)))
+            return;
+    }
+    EndDialog(state.mainWindow(), 0);
 }
 
 // Ticking IS_BOAT stores the panel and shows it again, so the boat wording follows at once.
 void OnBoatFlagClicked(AppState& state) {
     ReadBackRecord(state.panel);
     ShowRecord(state.panel);
+    StoreShownRecord(state.panel);
+    TrackSessionChange(state);
+}
+
+void OnSelectVehicle(AppState& state) {
+    SelectVehicle(state.panel);
+    TrackShownVehicle(state);
+}
+
+void OnRevert(AppState& state) {
+    if (RevertRecord(state.panel))
+        StoreShownRecord(state.panel);
+    TrackSessionChange(state);
 }
 
 // The colours dialog opens on the shown vehicle's colours; the custom colours last the whole run.
@@ -66,14 +113,16 @@ void OnColours(AppState& state) {
                                       shown ? shown->pVehicleDef : nullptr, state.prompts,
                                       state.CustomColours};
     RunColoursDialog(state.instance, state.mainWindow(), input);
+    TrackSessionChange(state);
 }
 
-// Every other id, the dialog manager's IDOK and IDCANCEL (Enter, Escape) included, does nothing.
+// Every other id, the dialog manager's IDOK and IDCANCEL (Enter, Escape) included, does nothing
+// but tell the caption when a control of the panel changed.
 void OnCommand(AppState& state, int id, int notification) {
     switch (id) {
         case IDC_CAR_LIST:
             if (notification == CBN_SELCHANGE)
-                SelectVehicle(state.panel);
+                OnSelectVehicle(state);
             break;
         case IDC_FLAG_IS_BOAT:
             OnBoatFlagClicked(state);
@@ -91,9 +140,16 @@ void OnCommand(AppState& state, int id, int notification) {
             OnColours(state);
             break;
         case IDM_REVERT:
-            RevertRecord(state.panel);
+            OnRevert(state);
+            break;
+        case IDM_UNREADABLE_LINES:
+            ShowUnreadableLines(state);
             break;
         default:
+            if (notification == EN_CHANGE || notification == BN_CLICKED ||
+                notification == CBN_SELCHANGE) {
+                TrackPanelEdit(state);
+            }
             break;
     }
 }
@@ -112,8 +168,11 @@ void Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             OnCommand(*state, LOWORD(wParam), HIWORD(wParam));
             break;
         case WM_CLOSE:
-            EndDialog(window, 0);
-            break;  // no prompt, no implicit save
+            OnClose(*state);
+            break;
+        case kShowStartupWarnings:
+            ShowStartupWarnings(*state);
+            break;
         default:
             break;
     }

@@ -39,7 +39,8 @@ std::optional<std::string> RegistrySettings::ReadGameDirectory() {
     DWORD size = kSettingSize;
     if (!ReadSetting(kGameDirValue, reinterpret_cast<BYTE*>(buffer), size))
         return std::nullopt;
-    if (!std::memchr(buffer, '\0', kSettingSize))
+    // Only the bytes the value holds count: the zeros of the buffer beyond them are not its own.
+    if (!std::memchr(buffer, '\0', size))
         return std::nullopt;
     return std::string(buffer);
 }

@@ -28,7 +28,7 @@ class Settings {
 class RegistrySettings final : public Settings {
   public:
     // None when there is no key or value, a value larger than kSettingSize, or one with no zero
-    // byte within the buffer (not written by us).
+    // byte within its own length (not written by us).
     std::optional<std::string> ReadGameDirectory() override;
     bool WriteGameDirectory(const std::string& directory) override;
 };

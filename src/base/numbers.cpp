@@ -64,6 +64,28 @@ std::string LargeIntegerDigits(std::uint64_t m, int shift) {
     return digits;
 }
 
+// Drops the blanks at both ends.
+std::string_view TrimSpace(std::string_view text) {
+    text.remove_prefix(SkipSpace(text));
+    while (!text.empty() && IsCSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// Digits from `at` on; returns how many.
+std::size_t SkipDigits(std::string_view text, std::size_t& at) {
+    const std::size_t start = at;
+    while (at < text.size() && IsDigit(text[at])) {
+        ++at;
+    }
+    return at - start;
+}
+
+std::size_t SkipSign(std::string_view text, std::size_t at) {
+    return at < text.size() && (text[at] == '+' || text[at] == '-') ? at + 1 : at;
+}
+
 }  // namespace
 
 std::int32_t ParseLeadingInt(std::string_view text) {
@@ -196,6 +218,51 @@ std::uint32_t ParseLeadingHex(std::string_view text) {
         value = std::min<std::uint64_t>(value * 16 + HexDigitValue(text[at]), 0xFFFFFFFFu);
     }
     return static_cast<std::uint32_t>(value);
+}
+
+std::optional<float> ParseTypedFloat(std::string_view text) {
+    std::string number(TrimSpace(text));
+    std::size_t at = SkipSign(number, 0);
+    std::size_t digits = SkipDigits(number, at);
+    if (at < number.size() && (number[at] == '.' || number[at] == ',')) {
+        number[at++] = '.';
+        digits += SkipDigits(number, at);
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (at < number.size() && (number[at] == 'e' || number[at] == 'E')) {
+        at = SkipSign(number, at + 1);
+        if (SkipDigits(number, at) == 0)
+            return std::nullopt;
+    }
+    if (at != number.size())
+        return std::nullopt;
+    // Halfway between the largest float and 2^128: anything from here on would round to infinity.
+    const double kBeyondFloat = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+    const double value = ParseLeadingDouble(number);
+    if (std::fabs(value) >= kBeyondFloat)
+        return std::nullopt;
+    return static_cast<float>(value);
+}
+
+std::optional<std::int32_t> ParseTypedInt(std::string_view text) {
+    text = TrimSpace(text);
+    std::size_t at = SkipSign(text, 0);
+    const bool negative = at > 0 && text[0] == '-';
+    std::int64_t magnitude = 0;
+    constexpr std::int64_t kCap = std::int64_t{1} << 32;  // beyond every 32-bit value
+    const std::size_t first = at;
+    for (; at < text.size() && IsDigit(text[at]); ++at) {
+        magnitude = std::min(kCap, magnitude * 10 + (text[at] - '0'));
+    }
+    if (at == first || at != text.size())
+        return std::nullopt;
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<std::int32_t>::max() ||
+        value < std::numeric_limits<std::int32_t>::min()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
 }
 
 void AppendFixed(std::string& out, float value, int decimals) {

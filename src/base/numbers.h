@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,16 @@ float ParseLeadingFloat(std::string_view text);
 // Optional "0x" or "0X", then hexadecimal digits of either case, as strtoul with base 16;
 // values beyond 32 bits are clamped to 0xFFFFFFFF.
 std::uint32_t ParseLeadingHex(std::string_view text);
+
+// Numbers typed by the user, read strictly: the whole text, blanks at either end dropped, must be
+// one decimal number that fits the type, or else there is none, so that a mistyped value is never
+// taken as its leading number (or as 0). A decimal comma counts as a decimal point ("1,5" is 1.5).
+// ParseTypedFloat takes an optional sign, digits with an optional decimal point or comma (at least
+// one digit in all) and an optional exponent ("-2.5e3"), rounded as ParseLeadingFloat rounds; a
+// value beyond the float range is none. ParseTypedInt takes an optional sign and digits only, in
+// the 32-bit range.
+std::optional<float> ParseTypedFloat(std::string_view text);
+std::optional<std::int32_t> ParseTypedInt(std::string_view text);
 
 // Appends the float's exact binary value in fixed-point notation with the given number of decimals
 // (0 to 9), rounded to nearest with exact ties away from zero ("%.2f" writes 0.125 as 0.13).

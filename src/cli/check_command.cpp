@@ -7,6 +7,7 @@
 #include "cli/cli.h"
 #include "cli/command_args.h"
 #include "cli/commands.h"
+#include "cli/finding_output.h"
 #include "definitions/definition_writer.h"
 #include "game/game_session.h"
 #include "handling/handling_writer.h"
@@ -20,7 +21,7 @@ struct CheckedFile {
     bool reportMissing;  // the handling backup is missing until the editor first runs
 };
 
-// The findings of one file, in line order: "file:line: reason", then the line itself, indented.
+// The findings of one file, in line order (PrintFinding).
 // Returns how many there were.
 std::size_t PrintFindings(const CheckedFile& file, const FindingList& all, std::ostream& out) {
     std::vector<const Finding*> findings;
@@ -31,12 +32,7 @@ std::size_t PrintFindings(const CheckedFile& file, const FindingList& all, std::
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding* a, const Finding* b) { return a->line < b->line; });
     for (const Finding* finding : findings) {
-        out << finding->file;
-        if (finding->line > 0)
-            out << ":" << finding->line;
-        out << ": " << finding->reason << "\n";
-        if (!finding->text.empty())
-            out << "    " << finding->text << "\n";
+        PrintFinding(*finding, out);
     }
     return findings.size();
 }
@@ -87,6 +83,8 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     GameSession data;
     FindingList findings;
     ReadGameData(data, gameDir, &findings);
+    if (NoGameFilesFound(data))
+        return NoGameFiles("check", gameDir, err);
     AddOverlongWrittenLines(data, findings);
     const CheckedFile files[] = {
         {data.paths.HandlingFile, data.handlingFileState, true},
@@ -126,10 +124,13 @@ const CliCommand kCheckCommand = {
     "be edited: lines the editor drops, special lines without their vehicle, repeated vehicle\n"
     "names, definitions that name no vehicle, colour pairs that name no palette colour.\n"
     "\n"
-    "Each finding is printed as 'FILE:LINE: REASON', followed by the line itself, indented.\n"
+    "Each finding is printed as 'FILE:LINE: FATE: REASON', followed by the line itself,\n"
+    "indented. FATE says what the next save does with the line: 'removed' (the save drops it,\n"
+    "or what it holds) or 'kept' (the save writes it back, but the editor cannot show it).\n"
     "\n"
     "Exit status: 0 when there is no finding; 1 when there are findings; 2 on a usage error,\n"
-    "a missing game directory, or a file that exists but cannot be read.\n",
+    "a missing game directory, a game directory without any of the three files, or a file\n"
+    "that exists but cannot be read.\n",
     RunCheck,
 };
 

@@ -33,12 +33,13 @@ void PrintToolHelp(std::ostream& out) {
            "Commands:\n";
     for (const CliCommand* command : kCommands) {
         std::string synopsis = command->synopsis;
-        synopsis.resize(std::max<std::size_t>(synopsis.size() + 2, 24), ' ');
+        synopsis.resize(std::max<std::size_t>(synopsis.size() + 2, 26), ' ');
         out << "  " << synopsis << command->summary << "\n";
     }
-    out << "  help [COMMAND]          show this help or a command's help\n"
+    out << "  help [COMMAND]            show this help or a command's help\n"
            "\n"
-           "Exit status: 0 success, 1 failure (or findings of check), 2 usage or I/O error.\n"
+           "Exit status: 0 success; 1 failure (findings of check, a resave that would remove\n"
+           "lines without --force); 2 usage or I/O error, or no game files in GAMEDIR.\n"
            "Run 'torqlet-cli help COMMAND' or 'torqlet-cli COMMAND --help' for details.\n";
 }
 

@@ -36,4 +36,10 @@ int NoGameDirectory(const char* command, const std::string& gameDir, std::ostrea
     return kExitUsage;
 }
 
+int NoGameFiles(const char* command, const std::string& gameDir, std::ostream& err) {
+    err << "torqlet-cli " << command << ": no game files found in '" << gameDir
+        << "': none of data\\handling.cfg, data\\default.ide and data\\carcols.dat exists\n";
+    return kExitUsage;
+}
+
 }  // namespace torqlet

@@ -17,4 +17,8 @@ int CommandUsageError(const char* command, const std::string& message, std::ostr
 // Writes "no game directory at PATH" for a command and returns kExitUsage.
 int NoGameDirectory(const char* command, const std::string& gameDir, std::ostream& err);
 
+// Writes that none of the three data files exists under the game directory and returns
+// kExitUsage: most likely the directory is not the game's.
+int NoGameFiles(const char* command, const std::string& gameDir, std::ostream& err);
+
 }  // namespace torqlet

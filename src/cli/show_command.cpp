@@ -33,6 +33,8 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
     GameSession data;
     ReadGameData(data, gameDir);
+    if (NoGameFilesFound(data))
+        return NoGameFiles("show", gameDir, err);
     if (data.handlingFileState == FileState::Unreadable) {
         err << "torqlet-cli show: " << data.paths.HandlingFile << ": cannot be read\n";
         return kExitUsage;
@@ -71,7 +73,8 @@ const CliCommand kShowCommand = {
     "their palette colours.\n"
     "\n"
     "Exit status: 0 on success; 1 when no vehicle has that name; 2 on a usage error, a missing\n"
-    "game directory, or a handling file that exists but cannot be read.\n",
+    "game directory, a game directory without any of the three files, or a handling file that\n"
+    "exists but cannot be read.\n",
     RunShow,
 };
 

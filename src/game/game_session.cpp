@@ -6,6 +6,12 @@
 
 namespace torqlet {
 
+bool NoGameFilesFound(const GameSession& data) {
+    return data.handlingFileState == FileState::Missing &&
+           data.definitionFileState == FileState::Missing &&
+           data.colourFileState == FileState::Missing;
+}
+
 void LoadGameData(GameSession& data, std::string_view gameDir, FindingSink* findings) {
     data.paths = PrepareGameFiles(gameDir);
     ReadGameFiles(data, findings);

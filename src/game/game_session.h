@@ -28,6 +28,9 @@ struct GameSession {
     FileState handlingBackupState = FileState::Missing;
 };
 
+// True when none of the three data files was found: most likely the wrong game directory.
+bool NoGameFilesFound(const GameSession& data);
+
 // Start-up after the game directory is known: backups and kept paths, then ReadGameFiles.
 void LoadGameData(GameSession& data, std::string_view gameDir, FindingSink* findings = nullptr);
 

@@ -110,23 +110,24 @@ void SelectVehicle(PanelView& view) {
     ShowRecord(view);
 }
 
-void RevertRecord(PanelView& view) {
+bool RevertRecord(PanelView& view) {
     HandlingRecord* current = view.CurrentRecord;
     if (!current) {
         SayCantRevert(view, "Select a car first");
-        return;
+        return false;
     }
     const HandlingRecord* backup =
         FindHandlingRecord(view.session.BackupSet.HandlingList, current->Identifier);
     if (!backup) {
         SayCantRevert(view, "Can't find current car in original car list");
-        return;
+        return false;
     }
     CopyHandlingValues(*current, *backup);
     CopySpecialValues(current->pBikeData, backup->pBikeData);
     CopySpecialValues(current->pBoatData, backup->pBoatData);
     CopySpecialValues(current->pFlyingData, backup->pFlyingData);
     ShowRecord(view);
+    return true;
 }
 
 }  // namespace torqlet

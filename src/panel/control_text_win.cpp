@@ -50,6 +50,37 @@ float GetWindowFloat(HWND control) {
     return ParseLeadingFloat(NumberText(control));
 }
 
+std::optional<std::string> ReadTypedFloat(HWND control, float& value, int decimals) {
+    std::string text = NumberText(control);
+    if (const std::optional<float> typed = ParseTypedFloat(text)) {
+        value = *typed;
+        return std::nullopt;
+    }
+    SetWindowFloat(control, value, decimals);
+    return text;
+}
+
+std::optional<std::string> ReadTypedInt(HWND control, std::int32_t& value) {
+    std::string text = NumberText(control);
+    if (const std::optional<std::int32_t> typed = ParseTypedInt(text)) {
+        value = *typed;
+        return std::nullopt;
+    }
+    std::string shown;
+    AppendInt(shown, value);
+    SetWindowTextA(control, shown.c_str());
+    return text;
+}
+
+std::string RejectedTextsMessage(const RejectedTexts& rejected) {
+    std::string message =
+        "These fields keep their values, because what they hold is not a number they can take:\n";
+    for (const RejectedText& field : rejected) {
+        message += "\n" + field.field + ": \"" + field.text + "\"";
+    }
+    return message;
+}
+
 void SetCheck(HWND dialog, int controlId, int state) {
     CheckDlgButton(dialog, controlId, state != 0 ? BST_CHECKED : BST_UNCHECKED);
 }

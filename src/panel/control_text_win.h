@@ -3,6 +3,9 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace torqlet {
 
@@ -20,6 +23,22 @@ std::int32_t GetIntText(HWND dialog, int controlId);
 // The same for a control known by its handle (the special-data slots).
 void SetWindowFloat(HWND control, float value, int decimals);
 float GetWindowFloat(HWND control);
+
+// Numbers typed by the user, read by the strict rules (ParseTypedFloat, ParseTypedInt): the value
+// changes only when the edit's whole text is one number it can hold. Otherwise the value stays,
+// the edit shows it again (floats with the given decimals) and the rejected text is returned.
+std::optional<std::string> ReadTypedFloat(HWND control, float& value, int decimals);
+std::optional<std::string> ReadTypedInt(HWND control, std::int32_t& value);
+
+// A text that a read-back did not take, and the field it was typed into.
+struct RejectedText {
+    std::string field;
+    std::string text;
+};
+using RejectedTexts = std::vector<RejectedText>;
+
+// The one message about all of them: each field with the text it held.
+std::string RejectedTextsMessage(const RejectedTexts& rejected);
 
 void SetCheck(HWND dialog, int controlId, int state);
 int IsChecked(HWND dialog, int controlId);

@@ -5,6 +5,7 @@
 #include "definitions/vehicle_def.h"
 #include "panel/control_map_win.h"
 #include "panel/control_text_win.h"
+#include "panel/field_names_win.h"
 #include "resources/resource_ids.h"
 
 namespace torqlet {
@@ -75,7 +76,7 @@ void ShowDefinitionFields(PanelView& view) {
     SelectComboItem(dialog, IDC_CLASS, ClassItem(definition->VehicleClass));
 }
 
-void ReadDefinitionFields(PanelView& view, int classItem) {
+void ReadDefinitionFields(PanelView& view, int classItem, RejectedTexts& rejected) {
     HWND dialog = view.mainWindow;
     VehicleDef* definition = view.CurrentRecord->pVehicleDef;
     if (!definition)
@@ -87,7 +88,10 @@ void ReadDefinitionFields(PanelView& view, int classItem) {
                 definition->nWheelModelId = wheel->nModelId;
             }
         }
-        definition->fWheelSize = GetFloatText(dialog, IDC_WHEEL_SIZE);
+        if (std::optional<std::string> typed = ReadTypedFloat(
+                GetDlgItem(dialog, IDC_WHEEL_SIZE), definition->fWheelSize, kShownDecimals)) {
+            rejected.push_back({NumberFieldName(dialog, IDC_WHEEL_SIZE), std::move(*typed)});
+        }
     }
     if (classItem >= 0 && classItem < static_cast<int>(ClassNames.size())) {
         definition->VehicleClass = ClassNames[classItem];

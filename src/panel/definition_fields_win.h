@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panel/control_text_win.h"
 #include "panel/panel_view_win.h"
 
 namespace torqlet {
@@ -8,8 +9,9 @@ namespace torqlet {
 // A vehicle without a definition shows them empty and disabled, and nothing is read back.
 void ShowDefinitionFields(PanelView& view);
 
-// classItem is the class combo's selection, noted before anything else was read.
-void ReadDefinitionFields(PanelView& view, int classItem);
+// classItem is the class combo's selection, noted before anything else was read. A wheel size
+// that is not a number is not stored but noted in rejected.
+void ReadDefinitionFields(PanelView& view, int classItem, RejectedTexts& rejected);
 
 // Fills the wheel-type combo with the wheel entries, in list order, and notes each entry's item.
 void FillWheelTypes(PanelView& view);

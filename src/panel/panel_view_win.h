@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "game/game_session.h"
 #include "handling/handling_record.h"
 #include "prompts/prompts_win.h"
@@ -23,6 +25,11 @@ struct PanelView {
     Prompts& prompts;
     HWND mainWindow = nullptr;
     HandlingRecord* CurrentRecord = nullptr;  // the vehicle the main dialog shows
+
+    // What the controls showed when StoreShownRecord last ran (PanelEdited), and whether ShowRecord
+    // is filling them right now, so that their change notifications are no edit of the user's.
+    std::string storedControls;
+    bool fillingControls = false;
 
     // Special-data panel slots 0..17, looked up once by InitEditorPanel.
     HWND specialLabels[kSpecialSlotCount] = {};

@@ -4,6 +4,7 @@
 #include "panel/control_text_win.h"
 #include "panel/definition_fields_win.h"
 #include "panel/editor_panel_win.h"
+#include "panel/field_names_win.h"
 #include "panel/special_data_panel_win.h"
 #include "resources/resource_ids.h"
 
@@ -21,14 +22,16 @@ void ShowEditFields(HWND dialog, HandlingRecord& record) {
     }
 }
 
-void ReadEditFields(HWND dialog, HandlingRecord& record) {
+void ReadEditFields(HWND dialog, HandlingRecord& record, RejectedTexts& rejected) {
     for (const EditField& field : EditFields()) {
         const VehicleColumn& column = *field.column;
-        if (column.kind == FieldKind::Number) {
-            column.number(record) = GetFloatText(dialog, field.controlId);
-        } else {
-            column.integer(record) = GetIntText(dialog, field.controlId);
-        }
+        HWND edit = GetDlgItem(dialog, field.controlId);
+        const std::optional<std::string> typed =
+            column.kind == FieldKind::Number
+                ? ReadTypedFloat(edit, column.number(record), column.shownDecimals)
+                : ReadTypedInt(edit, column.integer(record));
+        if (typed)
+            rejected.push_back({NumberFieldName(dialog, field.controlId), *typed});
     }
 }
 
@@ -85,6 +88,18 @@ void ReadFlags(HWND dialog, HandlingRecord& record) {
     record.nFlags = (record.nFlags & ~BoxedFlagMask()) | ticked;
 }
 
+// Marks the view as being filled for as long as it lives.
+class FillingControls {
+  public:
+    explicit FillingControls(PanelView& view) : view_(view) { view_.fillingControls = true; }
+    ~FillingControls() { view_.fillingControls = false; }
+    FillingControls(const FillingControls&) = delete;
+    FillingControls& operator=(const FillingControls&) = delete;
+
+  private:
+    PanelView& view_;
+};
+
 void ShowColoursCommand(PanelView& view) {
     HMENU menu = GetMenu(view.mainWindow);
     if (!menu)
@@ -101,6 +116,7 @@ void ShowRecord(PanelView& view) {
     if (!record)
         return;
     HWND dialog = view.mainWindow;
+    const FillingControls filling(view);
     ShowEditFields(dialog, *record);
     ShowCodeCombos(dialog, *record);
     SetCheck(dialog, IDC_ABS, record->bABS);
@@ -118,13 +134,18 @@ void ReadBackRecord(PanelView& view) {
     HandlingRecord* record = view.CurrentRecord;
     if (!record)
         return;
-    ReadEditFields(dialog, *record);
+    RejectedTexts rejected;
+    ReadEditFields(dialog, *record, rejected);
     ReadCodeCombos(dialog, *record);
     record->bABS = IsChecked(dialog, IDC_ABS);
     ReadFlags(dialog, *record);
     ReadLights(dialog, *record);
-    ReadSpecialData(view);
-    ReadDefinitionFields(view, classItem);
+    ReadSpecialData(view, rejected);
+    ReadDefinitionFields(view, classItem, rejected);
+    if (!rejected.empty()) {
+        view.prompts.ShowMessage(view.mainWindow, RejectedTextsMessage(rejected).c_str(), "Torqlet",
+                                 MB_ICONWARNING);
+    }
 }
 
 }  // namespace torqlet

@@ -105,15 +105,21 @@ void ShowSpecialData(PanelView& view) {
     }
 }
 
-void ReadSpecialData(PanelView& view) {
+void ReadSpecialData(PanelView& view, RejectedTexts& rejected) {
     if (!view.CurrentRecord)
         return;
     const ShownSpecialData shown = ChooseSpecialData(*view.CurrentRecord);
     if (!shown.data)
         return;
-    // Unused slots hold an empty edit and so store 0.
     for (int slot = 0; slot < kSpecialSlotCount; ++slot) {
-        shown.data->Values[slot] = GetWindowFloat(view.specialEdits[slot]);
+        float& value = shown.data->Values[slot];
+        // Unused slots hold an empty, disabled edit and store 0, as the writer never writes them.
+        if (shown.labels->names[slot][0] == '\0') {
+            value = 0.0f;
+        } else if (std::optional<std::string> typed =
+                       ReadTypedFloat(view.specialEdits[slot], value, kSpecialDecimals)) {
+            rejected.push_back({shown.labels->names[slot], std::move(*typed)});
+        }
     }
 }
 

@@ -3,13 +3,55 @@
 #include <commdlg.h>
 #include <shlobj.h>
 
+#include "resources/resource_ids.h"
+
 namespace torqlet {
 namespace {
+
+struct LongMessage {
+    const char* text;
+    const char* caption;
+};
+
+INT_PTR CALLBACK LongMessageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG: {
+            const auto* shown = reinterpret_cast<const LongMessage*>(lParam);
+            SetWindowTextA(window, shown->caption);
+            SetDlgItemTextA(window, IDC_LONG_MESSAGE_TEXT, shown->text);
+            // On OK, not in the edit, whose text would all be selected.
+            SetFocus(GetDlgItem(window, IDOK));
+            return FALSE;
+        }
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
+                EndDialog(window, IDOK);
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
 
 class Win32PromptsImpl final : public Prompts {
   public:
     void ShowMessage(HWND owner, const char* text, const char* caption, UINT icon) override {
         MessageBoxA(owner, text, caption, MB_OK | icon);
+    }
+
+    bool AskYesNo(HWND owner, const char* text, const char* caption) override {
+        return MessageBoxA(owner, text, caption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
+               IDYES;
+    }
+
+    int AskYesNoCancel(HWND owner, const char* text, const char* caption) override {
+        return MessageBoxA(owner, text, caption, MB_YESNOCANCEL | MB_ICONQUESTION);
+    }
+
+    void ShowLongMessage(HWND owner, const char* text, const char* caption) override {
+        const LongMessage shown = {text, caption};
+        // The template is the program's own resource.
+        DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_LONG_MESSAGE), owner,
+                        LongMessageProc, reinterpret_cast<LPARAM>(&shown));
     }
 
     bool BrowseForFolder(std::string& path) override {

@@ -15,6 +15,19 @@ class Prompts {
     // A message box with an OK button: MessageBoxA(owner, text, caption, MB_OK | icon).
     virtual void ShowMessage(HWND owner, const char* text, const char* caption, UINT icon) = 0;
 
+    // A question with Yes and No buttons, No the default: MessageBoxA(owner, text, caption,
+    // MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2). True for Yes.
+    virtual bool AskYesNo(HWND owner, const char* text, const char* caption) = 0;
+
+    // A question with Yes, No and Cancel buttons, Yes the default: MessageBoxA(owner, text,
+    // caption, MB_YESNOCANCEL | MB_ICONQUESTION). IDYES, IDNO or IDCANCEL (also Escape and the
+    // close box).
+    virtual int AskYesNoCancel(HWND owner, const char* text, const char* caption) = 0;
+
+    // A message too long for a message box, with an OK button: dialog IDD_LONG_MESSAGE, whose
+    // read-only edit shows the text (lines ending in CR LF) and scrolls.
+    virtual void ShowLongMessage(HWND owner, const char* text, const char* caption) = 0;
+
     // The shell's folder browser titled "Locate Palmport Directory", no owner, no root.
     // True with the chosen folder's file-system path; false if cancelled or the choice has none.
     virtual bool BrowseForFolder(std::string& path) = 0;

@@ -11,6 +11,7 @@
 #define IDD_MAIN 101
 #define IDR_MAIN_MENU 103
 #define IDD_COLOURS 104
+#define IDD_LONG_MESSAGE 105
 
 // Menu commands
 #define IDM_EXIT 40006
@@ -18,6 +19,7 @@
 #define IDM_SAVE 40009
 #define IDM_COLOURS 40010
 #define IDM_REVERT 40011
+#define IDM_UNREADABLE_LINES 40012
 
 // Main dialog: car list and handling columns
 #define IDC_CAR_LIST 1000
@@ -119,4 +121,7 @@
 #define IDC_NAME_LIST 1166
 #define IDC_DELETE_PAIR 1169
 #define IDC_SAME_COLOURS 1170
+
+// Long message dialog
+#define IDC_LONG_MESSAGE_TEXT 1201
 // clang-format on

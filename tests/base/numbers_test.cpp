@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -131,6 +132,77 @@ TEST(ParseLeadingHex, ReadsAnOptionalPrefixAndEitherCase) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseLeadingHex(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+// What the user types into a number field: the whole text is one number, or there is none.
+TEST(ParseTypedFloat, TakesOnlyAWholeNumberWithAPointOrAComma) {
+    struct Case {
+        const char* text;
+        std::optional<float> value;
+    };
+    const Case cases[] = {
+        {"1.5", 1.5f},
+        {"1,5", 1.5f},
+        {"  -2.5e3\t", -2500.0f},
+        {"+.5", 0.5f},
+        {",25", 0.25f},
+        {"5.", 5.0f},
+        {"0", 0.0f},
+        {"1E-2", 0.01f},
+        {"3.4028235e38", std::numeric_limits<float>::max()},
+        {"1e-50", 0.0f},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1.5kg", std::nullopt},
+        {"1 2", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"1,234.5", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {",", std::nullopt},
+        {"e5", std::nullopt},
+        {"1e", std::nullopt},
+        {"1e+", std::nullopt},
+        {"0x10", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"3.40282357e38", std::nullopt},  // rounds beyond the float range: it cannot be stored
+        {"1e39", std::nullopt},
+        {"-1e39", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseTypedFloat(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(ParseTypedInt, TakesOnlyWholeIntegersInThe32BitRange) {
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> value;
+    };
+    const Case cases[] = {
+        {"42", 42},
+        {" -17 ", -17},
+        {"+5", 5},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+        {"", std::nullopt},
+        {"2.9", std::nullopt},
+        {"5,0", std::nullopt},
+        {"12abc", std::nullopt},
+        {"abc", std::nullopt},
+        {"- 5", std::nullopt},
+        {"1e3", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"99999999999999999999999", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseTypedInt(c.text), c.value) << '"' << c.text << '"';
     }
 }
 

@@ -31,13 +31,14 @@ TEST(CheckCommand, ListsDroppedLinesWithFileLineAndTheLineItself) {
     EXPECT_EQ(result.exitCode, 1);
     const std::string handling = game.dir.File("data/handling.cfg");
     const std::string colours = game.dir.File("data/carcols.dat");
-    // Line 6 of the handling file, its reason, then the line indented.
-    const std::size_t at = result.out.find(handling + ":6: ");
+    // Line 6 of the handling file, what a save does with it, its reason, then the line indented.
+    const std::size_t at = result.out.find(handling + ":6: removed: ");
     ASSERT_NE(at, std::string::npos) << result.out;
     const std::size_t lineAt = result.out.find('\n', at);
     EXPECT_EQ(result.out.compare(lineAt + 1, badLine.size() + 5, "    " + badLine + "\n"), 0)
         << result.out;
-    EXPECT_NE(result.out.find(colours + ":12: "), std::string::npos) << result.out;
+    // A pair that names no palette colour is written back, but the editor cannot show it.
+    EXPECT_NE(result.out.find(colours + ":12: kept: "), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("    ghost, 7,1\n"), std::string::npos);
     // The handling file is listed before the colour file.
     EXPECT_LT(at, result.out.find(colours));
@@ -56,7 +57,8 @@ TEST(CheckCommand, TellsOfSavedLinesTooLongToReadBack) {
     game.dir.Write("data/handling.cfg", std::string(kFixtureHandling) + huge + "\r\n");
     const CliResult result = RunCliCaptured({"check", game.path()});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.out.find(": vehicle HUGE: its values are so large"), std::string::npos)
+    EXPECT_NE(result.out.find(": removed: vehicle HUGE: its values are so large"),
+              std::string::npos)
         << result.out;
 
     // A "Car" line of 11 fields and exactly 1022 characters reads whole, but the save adds its
@@ -69,7 +71,8 @@ TEST(CheckCommand, TellsOfSavedLinesTooLongToReadBack) {
     const CliResult definitions = RunCliCaptured({"check", game.path()});
     EXPECT_EQ(definitions.exitCode, 1);
     EXPECT_NE(definitions.out.find(game.dir.File("data/default.ide") +
-                                   ": the saved line would be longer than 1022 characters"),
+                                   ": removed: the saved line would be longer than 1022 "
+                                   "characters"),
               std::string::npos)
         << definitions.out;
 }

@@ -20,8 +20,8 @@ TEST(CliUsage, HelpAndUsageErrors) {
         {{"--help"}, 0, "Usage: torqlet-cli COMMAND", nullptr},
         {{"-h"}, 0, "show GAMEDIR [NAME]", nullptr},
         {{"help"}, 0, "check GAMEDIR", nullptr},
-        {{"help", "resave"}, 0, "Usage: torqlet-cli resave GAMEDIR", nullptr},
-        {{"resave", "--help"}, 0, "Usage: torqlet-cli resave GAMEDIR", nullptr},
+        {{"help", "resave"}, 0, "Usage: torqlet-cli resave [--force] GAMEDIR", nullptr},
+        {{"resave", "--help"}, 0, "Usage: torqlet-cli resave [--force] GAMEDIR", nullptr},
         {{"check", "-h"}, 0, "Usage: torqlet-cli check GAMEDIR", nullptr},
         {{"show", "somewhere", "--help"}, 0, "Usage: torqlet-cli show GAMEDIR [NAME]", nullptr},
         {{"help", "frobnicate"}, 2, nullptr, "unknown command 'frobnicate'"},
@@ -32,9 +32,16 @@ TEST(CliUsage, HelpAndUsageErrors) {
         {{"resave", empty.path(), "extra"}, 2, nullptr, "unexpected argument 'extra'"},
         {{"show", empty.path(), "A", "B"}, 2, nullptr, "unexpected argument 'B'"},
         {{"check", "--force", empty.path()}, 2, nullptr, "unknown option '--force'"},
+        {{"show", "--force", empty.path()}, 2, nullptr, "unknown option '--force'"},
+        {{"resave", "--forse", empty.path()}, 2, nullptr, "unknown option '--forse'"},
+        {{"resave", "--force"}, 2, nullptr, "torqlet-cli resave: missing GAMEDIR"},
         {{"resave", missingDir}, 2, nullptr, "no game directory at"},
         {{"check", missingDir}, 2, nullptr, "no game directory at"},
         {{"show", missingDir}, 2, nullptr, "no game directory at"},
+        // A directory without any of the three files is most likely not the game's.
+        {{"resave", "--force", empty.path()}, 2, nullptr, "no game files found in"},
+        {{"check", empty.path()}, 2, nullptr, "no game files found in"},
+        {{"show", empty.path()}, 2, nullptr, "no game files found in"},
     };
     for (const UsageCase& c : cases) {
         const std::string label = c.args.empty() ? "(no arguments)" : c.args[0];

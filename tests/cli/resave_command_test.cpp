@@ -41,6 +41,35 @@ TEST(ResaveCommand, MakesBackupsOnceAndWritesAllThreeFilesStably) {
     EXPECT_EQ(game.dir.Read("data/handling.cfg.original"), kFixtureHandling);
 }
 
+TEST(ResaveCommand, RefusesToRemoveLinesItCannotReadUnlessForced) {
+    FixtureGame game;
+    const std::string badLine = "BADCAR 1900.0 2.1";
+    const std::string handling = std::string(kFixtureHandling) + badLine + "\r\n";
+    game.dir.Write("data/handling.cfg", handling);
+
+    const CliResult refused = RunCliCaptured({"resave", game.path()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.out, "");
+    const std::string listed = game.dir.File("data/handling.cfg") + ":6: removed: ";
+    EXPECT_NE(refused.err.find("saving would remove 1 line that Torqlet cannot read"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_NE(refused.err.find(listed), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("    " + badLine + "\n"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
+    // No data file is written; the one-time backups are made, as the editor's start-up makes them.
+    EXPECT_EQ(game.dir.Read("data/handling.cfg"), handling);
+    EXPECT_EQ(game.dir.Read("data/default.ide"), kFixtureDefinitions);
+    EXPECT_EQ(game.dir.Read("data/carcols.dat"), kFixtureColours);
+    EXPECT_EQ(game.dir.Read("data/handling.cfg.original"), handling);
+
+    const CliResult forced = RunCliCaptured({"resave", "--force", game.path()});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err;
+    EXPECT_EQ(forced.err, "");
+    EXPECT_EQ(game.dir.Read("data/handling.cfg").find("BADCAR"), std::string::npos);
+    EXPECT_EQ(game.dir.Read("data/handling.cfg.original"), handling);  // the backup keeps it
+}
+
 TEST(ResaveCommand, ReportsEachFailureOnItsOwnLineAndSavesTheRest) {
     FixtureGame game;
     // A handling "file" that exists but cannot be read must not be replaced.

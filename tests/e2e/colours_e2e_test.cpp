@@ -94,10 +94,14 @@ TEST(ColoursE2e, AddedPairAndChangedColourAreSaved) {
     ASSERT_TRUE(WaitUntilGone(chooser));
 
     // The caption's close button ends the dialog; then save.
+    // The changes are unsaved until the save.
     ASSERT_TRUE(PostMessageA(colours, WM_CLOSE, 0, 0));
     ASSERT_TRUE(WaitUntilGone(colours));
+    ASSERT_TRUE(editor.Sync());
+    EXPECT_EQ(editor.Caption(), "Torqlet 1.4 - " + game.path() + " *");
     ASSERT_TRUE(editor.Command(IDM_SAVE));
     EXPECT_EQ(editor.FindDialog("Error"), nullptr);
+    EXPECT_EQ(editor.Caption(), "Torqlet 1.4 - " + game.path());
     ASSERT_TRUE(editor.Exit());
 
     EXPECT_EQ(game.Read("carcols.dat"),

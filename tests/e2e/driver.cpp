@@ -17,6 +17,7 @@ constexpr const char* kSettingsKey = "Software\\Torqlet";
 constexpr const char* kGameDirValue = "PalmportDir";
 constexpr DWORD kSettingSize = 512;
 constexpr DWORD kPollMilliseconds = 20;
+constexpr const char* kMainCaption = "Torqlet 1.4";
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -274,8 +275,9 @@ bool Editor::WaitForMainWindow() {
     const bool found = WaitUntil([this] {
         if (!IsRunning())
             return true;  // no point waiting any longer
+        // "Torqlet 1.4 - DIRECTORY", with " *" while something is unsaved.
         for (HWND dialog : DialogsOf(processId())) {
-            if (CaptionOf(dialog) == "Torqlet 1.4")
+            if (CaptionOf(dialog).rfind(kMainCaption, 0) == 0)
                 mainWindow_ = dialog;
         }
         return mainWindow_ != nullptr;
@@ -345,24 +347,34 @@ bool Editor::PressKey(WORD key, int controlId) {
            PostMessageA(target, WM_KEYUP, key, scan | 1 | (1L << 30) | (1L << 31)) && Sync();
 }
 
+HWND Editor::FocusedControl() const {
+    GUITHREADINFO thread = {};
+    thread.cbSize = sizeof thread;
+    return GetGUIThreadInfo(process_.dwThreadId, &thread) ? thread.hwndFocus : nullptr;
+}
+
 // Posted messages of one thread are handled in order, so once an item data value posted after
 // them has arrived in the car list, everything before it has been handled. The car list items
-// carry no data of their own.
+// carry no data of their own. Without items, the mass edit's typing limit carries the token: no
+// limit that a test types against.
 bool Editor::Sync() {
     HWND list = Control(IDC_CAR_LIST);
     LRESULT count = 0;
     if (!Send(list, CB_GETCOUNT, 0, 0, &count))
         return false;
-    if (count <= 0)
-        return Send(mainWindow_, WM_NULL, 0, 0);
+    HWND target = count > 0 ? list : Control(IDC_MASS);
+    const UINT set = count > 0 ? CB_SETITEMDATA : EM_SETLIMITTEXT;
+    const UINT get = count > 0 ? CB_GETITEMDATA : EM_GETLIMITTEXT;
     const LPARAM token = 0x5C0000 + ++syncToken_;
-    if (!PostMessageA(list, CB_SETITEMDATA, 0, token))
+    if (count > 0 ? !PostMessageA(target, set, 0, token)
+                  : !PostMessageA(target, set, static_cast<WPARAM>(token), 0)) {
         return false;
+    }
     return WaitUntil([&] {
                LRESULT data = 0;
-               return !IsWindow(list) || (Send(list, CB_GETITEMDATA, 0, 0, &data) && data == token);
+               return !IsWindow(target) || (Send(target, get, 0, 0, &data) && data == token);
            }) &&
-           IsWindow(list);
+           IsWindow(target);
 }
 
 HWND Editor::FindDialog(const std::string& caption) const {
@@ -394,14 +406,20 @@ HWND Editor::WaitForFolderBrowser() const {
 }
 
 std::string Editor::MessageText(HWND box) {
-    for (HWND child : ChildrenOf(box)) {
-        if (ClassOf(child) != "Static")
-            continue;
-        std::string text = WindowText(child);
-        if (!text.empty())
-            return text;
+    for (const char* className : {"Static", "Edit"}) {
+        for (HWND child : ChildrenOf(box)) {
+            if (ClassOf(child) != className)
+                continue;
+            std::string text = WindowText(child);
+            if (!text.empty())
+                return text;
+        }
     }
     return "";
+}
+
+std::string Editor::Caption() const {
+    return WindowText(mainWindow_);
 }
 
 bool Editor::PressButton(HWND box, int id) {

@@ -62,11 +62,12 @@ class Editor {
     // Starts the program: TORQLET_EXE (a Windows path, or a Unix path under Wine), else
     // torqlet.exe beside this driver.
     bool Start();
-    // Start, then wait for the main window ("Torqlet 1.4").
+    // Start, then wait for the main window (its caption begins with "Torqlet 1.4").
     bool Open();
     bool WaitForMainWindow();
 
     HWND mainWindow() const { return mainWindow_; }
+    std::string Caption() const;  // the main window's
     HWND Control(int id) const;
     DWORD processId() const { return process_.dwProcessId; }
 
@@ -83,16 +84,19 @@ class Editor {
     // A key pressed and released on a control of the main dialog; without an id, on the control
     // that has the focus.
     bool PressKey(WORD key, int controlId = 0);
+    // The control of the editor that has the keyboard focus, or null.
+    HWND FocusedControl() const;
     // Returns once the editor has handled every message posted to it so far.
     bool Sync();
 
-    // A visible dialog box of the editor with this caption ("Error", "Info"), or null.
+    // A visible dialog box of the editor with this caption ("Error", "Info", "Torqlet"), or null.
     HWND FindDialog(const std::string& caption) const;
     HWND WaitForDialog(const std::string& caption) const;
     // The folder browser ("Locate Palmport Directory"), or null after the wait.
     HWND WaitForFolderBrowser() const;
+    // The text of a message box, or of the edit of a dialog that shows a long text.
     static std::string MessageText(HWND box);
-    static bool PressButton(HWND box, int id);  // IDOK, IDCANCEL
+    static bool PressButton(HWND box, int id);  // IDOK, IDCANCEL, IDYES, IDNO
 
     bool IsRunning() const;
     bool WaitForExit(DWORD* exitCode = nullptr);

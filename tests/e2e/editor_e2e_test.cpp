@@ -35,6 +35,26 @@ class EditorE2e : public ::testing::Test {
     void ExpectNoMessageBox() {
         EXPECT_EQ(editor.FindDialog("Error"), nullptr);
         EXPECT_EQ(editor.FindDialog("Info"), nullptr);
+        EXPECT_EQ(editor.FindDialog("Torqlet"), nullptr);
+    }
+
+    // Exit from the menu with unsaved changes: the editor's question, or null.
+    HWND ExitQuestion() {
+        if (!PostMessageA(editor.mainWindow(), WM_COMMAND, MAKEWPARAM(IDM_EXIT, 0), 0))
+            return nullptr;
+        HWND question = editor.WaitForDialog("Torqlet");
+        if (question) {
+            EXPECT_EQ(Editor::MessageText(question), "Save changes to the game files?");
+        }
+        return question;
+    }
+
+    // Exit, answering the question about unsaved changes with No.
+    void ExitWithoutSaving() {
+        HWND question = ExitQuestion();
+        ASSERT_NE(question, nullptr);
+        ASSERT_TRUE(Editor::PressButton(question, IDNO));
+        ASSERT_TRUE(editor.WaitForExit());
     }
 
     GameDirectory game;
@@ -66,9 +86,76 @@ TEST_F(EditorE2e, ClosingWithoutSavingLeavesTheFilesByteForByte) {
     ASSERT_TRUE(editor.SetText(IDC_MASS, "99.5"));
     ASSERT_TRUE(editor.Click(IDC_FLAG_IS_BUS));
     ASSERT_TRUE(editor.SelectVehicle("BLISTA"));
-    ASSERT_TRUE(editor.Exit());
+    ExitWithoutSaving();
 
     EXPECT_EQ(game.Files(), FixtureWithBackups());
+}
+
+TEST_F(EditorE2e, CaptionNamesTheDirectoryAndClosingAsksAboutUnsavedChanges) {
+    ASSERT_TRUE(editor.Open());
+    const std::string clean = "Torqlet 1.4 - " + game.path();
+    EXPECT_EQ(editor.Caption(), clean);
+    ASSERT_TRUE(editor.SelectVehicle("BLISTA"));  // only looking
+    ASSERT_TRUE(editor.SelectVehicle("admiral"));
+    EXPECT_EQ(editor.Caption(), clean);
+    ASSERT_TRUE(editor.SetText(IDC_MASS, "1234,5"));  // a decimal comma
+    ASSERT_TRUE(editor.Sync());
+    EXPECT_EQ(editor.Caption(), clean + " *");
+
+    // Cancel keeps the editor open with its changes.
+    HWND question = ExitQuestion();
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(Editor::PressButton(question, IDCANCEL));
+    ASSERT_TRUE(editor.Sync());
+    EXPECT_TRUE(editor.IsRunning());
+    EXPECT_EQ(editor.Text(IDC_MASS), "1234,5");
+    EXPECT_EQ(game.Files(), FixtureWithBackups());
+
+    // Yes saves, then closes.
+    question = ExitQuestion();
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(Editor::PressButton(question, IDYES));
+    ASSERT_TRUE(editor.WaitForExit());
+    EXPECT_EQ(MassIn(game.Read("handling.cfg"), "admiral"), "1234.5");
+}
+
+// A line the editor cannot read is told once the editor is up; a save that would remove it asks
+// first, No (the default) writing nothing.
+TEST_F(EditorE2e, UnreadableLineIsToldAtStartAndSaveAsksBeforeRemovingIt) {
+    const std::string handling = std::string(testing::kSmallHandling) + "BADCAR 1900.0 2.1\n";
+    GameDirectory broken(handling, testing::kSmallDefinitions, testing::kSmallColours);
+    setting.Set(broken.path());
+    ASSERT_TRUE(editor.Open());
+    HWND warning = editor.WaitForDialog("Torqlet");
+    ASSERT_NE(warning, nullptr);
+    const std::string text = Editor::MessageText(warning);
+    EXPECT_EQ(text.rfind("Torqlet cannot read 1 line of the game files.", 0), 0u) << text;
+    EXPECT_NE(text.find("\r\nhandling.cfg:6: "), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\n    BADCAR 1900.0 2.1\r\n"), std::string::npos) << text;
+    // However long the list, it scrolls in a read-only edit.
+    const LONG style = GetWindowLongA(GetDlgItem(warning, IDC_LONG_MESSAGE_TEXT), GWL_STYLE);
+    EXPECT_EQ(style & (ES_MULTILINE | ES_READONLY | WS_VSCROLL),
+              ES_MULTILINE | ES_READONLY | WS_VSCROLL);
+    ASSERT_TRUE(Editor::PressButton(warning, IDOK));
+    ASSERT_TRUE(editor.Sync());
+    ExpectNoMessageBox();
+    EXPECT_EQ(editor.FocusedControl(), editor.Control(IDC_CAR_LIST));  // as after any start
+
+    for (int answer : {IDNO, IDYES}) {
+        ASSERT_TRUE(editor.Command(IDM_SAVE));
+        HWND question = editor.WaitForDialog("Torqlet");
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(Editor::MessageText(question),
+                  "Saving will remove 1 line that Torqlet cannot read. Save anyway?");
+        ASSERT_TRUE(Editor::PressButton(question, answer));
+        ASSERT_TRUE(editor.Sync());
+        if (answer == IDNO) {
+            EXPECT_EQ(broken.Read("handling.cfg"), handling);
+        }
+    }
+    ASSERT_TRUE(editor.Exit());
+    EXPECT_EQ(broken.Read("handling.cfg").find("BADCAR"), std::string::npos);
+    EXPECT_EQ(broken.Read("handling.cfg.original"), handling);
 }
 
 TEST_F(EditorE2e, EnterAndEscapeLeaveTheDialogOpen) {
@@ -86,7 +173,7 @@ TEST_F(EditorE2e, EnterAndEscapeLeaveTheDialogOpen) {
     EXPECT_TRUE(IsWindowVisible(editor.mainWindow()));
     EXPECT_EQ(editor.Text(IDC_MASS), "777");
     ExpectNoMessageBox();
-    ASSERT_TRUE(editor.Exit());
+    ExitWithoutSaving();
     EXPECT_EQ(game.Files(), FixtureWithBackups());
 }
 

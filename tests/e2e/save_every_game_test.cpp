@@ -1,6 +1,7 @@
 // Not a check of its own: a tool for scripts/compare-editor-save.sh, which compares what two
 // builds of the editor write. It starts the editor (TORQLET_EXE) on every game directory under
-// TORQLET_SAVE_GAMES and chooses Save, as a user does; without that variable it is skipped.
+// TORQLET_SAVE_GAMES and chooses Save, as a user does, answering Yes when the save would remove
+// lines the editor cannot read; without that variable it is skipped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,14 @@ std::vector<std::string> GameDirectoriesUnder(const std::string& folder) {
     return games;
 }
 
+// Answers every box of that caption, one after the other, with the button.
+void DismissAll(Editor& editor, const std::string& caption, int button) {
+    while (HWND box = editor.FindDialog(caption)) {
+        Editor::PressButton(box, button);
+        editor.Sync();
+    }
+}
+
 TEST(EditorSave, SavesEveryGameDirectoryOfTheFolder) {
     const char* folder = std::getenv("TORQLET_SAVE_GAMES");
     if (!folder)
@@ -35,9 +44,14 @@ TEST(EditorSave, SavesEveryGameDirectoryOfTheFolder) {
         setting.Set(game);
         Editor editor;
         ASSERT_TRUE(editor.Open());
+        // The start-up warnings (no game files, lines the editor cannot read) are up by now.
+        ASSERT_TRUE(editor.Sync());
+        DismissAll(editor, "Torqlet", IDOK);
         ASSERT_TRUE(editor.Command(IDM_SAVE));
+        // A save that would remove lines asks first: Yes, as builds that did not ask saved.
+        DismissAll(editor, "Torqlet", IDYES);
         // A file that cannot be written is told; the comparison then shows what was kept.
-        while (HWND box = editor.FindDialog("Error")) Editor::PressButton(box, IDOK);
+        DismissAll(editor, "Error", IDOK);
         ASSERT_TRUE(editor.Exit());
     }
 }

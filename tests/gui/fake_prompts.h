@@ -23,6 +23,35 @@ class FakePrompts : public Prompts {
         messages.push_back({text, caption, icon});
     }
 
+    // What a question asked: its text, its caption and the buttons it offered.
+    struct Question {
+        std::string text;
+        std::string caption;
+        bool withCancel;
+    };
+
+    bool AskYesNo(HWND, const char* text, const char* caption) override {
+        questions.push_back({text, caption, false});
+        if (yesNoAnswers.empty())
+            return false;  // No is the default button
+        const bool answer = yesNoAnswers.front();
+        yesNoAnswers.pop_front();
+        return answer;
+    }
+
+    int AskYesNoCancel(HWND, const char* text, const char* caption) override {
+        questions.push_back({text, caption, true});
+        if (yesNoCancelAnswers.empty())
+            return IDCANCEL;  // as Escape answers
+        const int answer = yesNoCancelAnswers.front();
+        yesNoCancelAnswers.pop_front();
+        return answer;
+    }
+
+    void ShowLongMessage(HWND, const char* text, const char* caption) override {
+        longMessages.push_back({text, caption, 0});
+    }
+
     bool BrowseForFolder(std::string& path) override {
         ++browseCount;
         if (folderAnswers.empty())
@@ -48,6 +77,10 @@ class FakePrompts : public Prompts {
     static constexpr COLORREF kCancel = 0xFFFFFFFF;
 
     std::vector<Message> messages;
+    std::vector<Question> questions;
+    std::deque<bool> yesNoAnswers;       // none left: No
+    std::deque<int> yesNoCancelAnswers;  // none left: IDCANCEL
+    std::vector<Message> longMessages;
     std::deque<std::string> folderAnswers;  // "" answers as a cancel
     int browseCount = 0;
     std::deque<COLORREF> colourAnswers;  // kCancel answers as a cancel

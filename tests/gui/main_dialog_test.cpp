@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -57,6 +58,33 @@ class MainDialogTest : public ::testing::Test {
 
     void Type(int id, const char* text) { SetDlgItemTextA(dialog, id, text); }
 
+    // Handles what was posted to the dialog, such as the start-up warnings.
+    static void Pump() {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+
+    std::string Caption() const {
+        char text[512] = {};
+        GetWindowTextA(dialog, text, sizeof text);
+        return text;
+    }
+
+    // The caption while nothing is unsaved: the stored directory without its last separator.
+    std::string CleanCaption() const { return "Torqlet 1.4 - " + game.path(); }
+
+    // The car list's item, as a user picks it.
+    void Choose(int item) {
+        SendDlgItemMessageA(dialog, IDC_CAR_LIST, CB_SETCURSEL, item, 0);
+        Command(IDC_CAR_LIST, CBN_SELCHANGE);
+    }
+
+    void Close() { SendMessageW(dialog, WM_CLOSE, 0, 0); }
+    bool Closed() const { return !IsWindowVisible(dialog); }
+
     Files DataFiles() const {
         Files files;
         WIN32_FIND_DATAA found;
@@ -84,6 +112,12 @@ class MainDialogTest : public ::testing::Test {
         const std::string bytes = game.Read(std::string("data/") + name);
         EXPECT_NE(bytes, kFixture.at(name)) << name;
         EXPECT_NE(bytes.find("\r\n"), std::string::npos) << name;
+    }
+
+    // A handling file with a line Torqlet cannot read (line 6).
+    static inline const std::string kUnreadableLine = "BADCAR 1900.0 2.1";
+    static std::string HandlingWithUnreadableLine() {
+        return std::string(kSmallHandling) + kUnreadableLine + "\n";
     }
 
     static inline const Files kFixture = {{"handling.cfg", kSmallHandling},
@@ -265,6 +299,240 @@ TEST_F(MainDialogTest, TickingIsBoatStoresThePanelAndRelabels) {
     SendDlgItemMessageA(dialog, IDC_FLAG_IS_BOAT, BM_CLICK, 0, 0);
     EXPECT_EQ(Text(IDC_LABEL_TRACTION_MULTIPLIER), "Traction Multiplier");
     EXPECT_FALSE(state.panel.CurrentRecord->nFlags & 0x80000);
+}
+
+TEST_F(MainDialogTest, CaptionNamesTheDirectoryAndMarksUnsavedChanges) {
+    Open();
+    EXPECT_EQ(Caption(), CleanCaption());
+
+    // Typing marks the change at once; typing the shown text back takes the mark away.
+    Type(IDC_MASS, "1700");
+    EXPECT_EQ(Caption(), CleanCaption() + " *");
+    Type(IDC_MASS, "1650.00");
+    EXPECT_EQ(Caption(), CleanCaption());
+
+    // A stored change stays marked until it is saved, or undone by hand.
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::function<void()> undo;
+    } cases[] = {
+        {"a value, stored by switching",
+         [&] {
+             Type(IDC_MASS, "1700");
+             Choose(1);
+         },
+         [&] {
+             Choose(0);
+             Type(IDC_MASS, "1650");
+             Choose(1);
+         }},
+        {"IS_BOAT", [&] { SendDlgItemMessageA(dialog, IDC_FLAG_IS_BOAT, BM_CLICK, 0, 0); },
+         [&] { SendDlgItemMessageA(dialog, IDC_FLAG_IS_BOAT, BM_CLICK, 0, 0); }},
+        {"a value, then revert", [&] { Type(IDC_MASS, "1"); }, [&] { Command(IDM_REVERT); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_EQ(Caption(), CleanCaption() + " *");
+        c.undo();
+        EXPECT_EQ(Caption(), CleanCaption());
+    }
+
+    Choose(0);
+    Type(IDC_MASS, "1700");
+    Command(IDM_SAVE);
+    EXPECT_EQ(Caption(), CleanCaption());
+    EXPECT_EQ(MassIn(game.Read("data/handling.cfg"), "admiral"), "1700.0");
+    EXPECT_TRUE(prompts.questions.empty());
+}
+
+// Showing a vehicle rounds its values to the shown decimals (a wheel size of 0.655 shows, and a
+// save stores, 0.65): merely looking leaves nothing to save, while a save still writes what it
+// always wrote.
+TEST_F(MainDialogTest, LookingAtVehiclesIsNoChangeEvenWhenTheirValuesRound) {
+    std::string definitions = kSmallDefinitions;
+    definitions.replace(definitions.find("250, 0.7"), 8, "250, 0.655");
+    game.Write("data/default.ide", definitions);
+    std::string handling = kSmallHandling;
+    handling.replace(handling.find("BLISTA 1900.0"), 13, "BLISTA 1900.149");
+    game.Write("data/handling.cfg", handling);
+    Open();
+    for (int item : {1, 2, 0, 1}) {
+        Choose(item);
+        EXPECT_EQ(Caption(), CleanCaption()) << "item " << item;
+    }
+    EXPECT_EQ(Text(IDC_WHEEL_SIZE), "0.65");
+    EXPECT_EQ(state.session.definitions.VehicleDefList.begin()->fWheelSize, 0.65f);
+
+    Command(IDM_SAVE);
+    EXPECT_NE(game.Read("data/default.ide").find("250,\t0.650000"), std::string::npos);
+    EXPECT_EQ(MassIn(game.Read("data/handling.cfg"), "BLISTA"), "1900.2");
+    EXPECT_EQ(Caption(), CleanCaption());
+
+    Close();
+    EXPECT_TRUE(Closed());
+    EXPECT_TRUE(prompts.questions.empty());
+}
+
+TEST_F(MainDialogTest, ClosingWithoutUnsavedChangesClosesAtOnce) {
+    Open();
+    Type(IDC_MASS, "1650.0");  // another text for the same value
+    Close();
+    EXPECT_TRUE(Closed());
+    EXPECT_TRUE(prompts.questions.empty());
+    EXPECT_EQ(DataFiles(), FixtureWithBackups());
+}
+
+// Closing with unsaved changes: save and close, close without saving, or stay. A save that the
+// user declines or that fails keeps the editor open.
+struct CloseCase {
+    const char* name;
+    int answer;
+    bool unreadableLine;
+    bool saveAnyway;  // the answer to the question before removing the line
+    bool failingWrite;
+    bool closes;
+    bool saves;  // the handling file is rewritten
+};
+
+class MainDialogCloseTest : public MainDialogTest,
+                            public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(MainDialogCloseTest, AsksWhetherToSaveChanges) {
+    const CloseCase& c = GetParam();
+    const std::string handling = c.unreadableLine ? HandlingWithUnreadableLine() : kSmallHandling;
+    game.Write("data/handling.cfg", handling);
+    prompts.yesNoCancelAnswers = {c.answer};
+    prompts.yesNoAnswers = {c.saveAnyway};
+    Open();
+    Pump();
+    Type(IDC_MASS, "1234");
+    InjectWriteFailureForTesting(c.failingWrite);
+    Close();
+
+    ASSERT_FALSE(prompts.questions.empty());
+    EXPECT_EQ(prompts.questions[0].text, "Save changes to the game files?");
+    EXPECT_EQ(prompts.questions[0].caption, "Torqlet");
+    EXPECT_TRUE(prompts.questions[0].withCancel);
+    EXPECT_EQ(prompts.questions.size(), c.answer == IDYES && c.unreadableLine ? 2u : 1u);
+    EXPECT_EQ(Closed(), c.closes);
+    EXPECT_EQ(MassIn(game.Read("data/handling.cfg"), "admiral"), c.saves ? "1234.0" : "1650.0");
+    if (!c.saves) {
+        EXPECT_EQ(game.Read("data/handling.cfg"), handling);
+    }
+    if (!c.closes) {
+        EXPECT_EQ(Caption(), CleanCaption() + " *");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, MainDialogCloseTest,
+    ::testing::Values(CloseCase{"Cancel", IDCANCEL, false, false, false, false, false},
+                      CloseCase{"No", IDNO, false, false, false, true, false},
+                      CloseCase{"Yes", IDYES, false, false, false, true, true},
+                      CloseCase{"YesButNotRemovingLines", IDYES, true, false, false, false, false},
+                      CloseCase{"YesRemovingLines", IDYES, true, true, false, true, true},
+                      CloseCase{"YesButTheSaveFails", IDYES, false, false, true, false, false}),
+    [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainDialogTest, UnreadableLinesAreToldOnceAndSaveAsksBeforeRemovingThem) {
+    // A colour pair that names no palette colour is kept by a save: no warning for it.
+    game.Write("data/handling.cfg", HandlingWithUnreadableLine());
+    game.Write("data/carcols.dat", std::string(kSmallColours) + "car\nghost, 7,1\nend\n");
+    Open();
+    EXPECT_TRUE(prompts.longMessages.empty());  // not before the dialog is shown
+    Pump();
+    ASSERT_EQ(prompts.longMessages.size(), 1u);
+    const std::string warning = prompts.longMessages[0].text;
+    EXPECT_EQ(prompts.longMessages[0].caption, "Torqlet");
+    EXPECT_EQ(warning.rfind("Torqlet cannot read 1 line of the game files.\r\n"
+                            "A Save removes it from the files.\r\n"
+                            "The one-time backups (*.original) are never changed.\r\n",
+                            0),
+              0u)
+        << warning;
+    EXPECT_NE(warning.find("\r\nhandling.cfg:6: "), std::string::npos) << warning;
+    EXPECT_NE(warning.find("\r\n    " + kUnreadableLine + "\r\n"), std::string::npos);
+    EXPECT_EQ(warning.find("ghost"), std::string::npos);
+    EXPECT_TRUE(prompts.messages.empty());
+
+    // The menu shows the same list again.
+    Command(IDM_UNREADABLE_LINES);
+    ASSERT_EQ(prompts.longMessages.size(), 2u);
+    EXPECT_EQ(prompts.longMessages[1].text, warning);
+
+    // No, the default, writes nothing.
+    Command(IDM_SAVE);
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(prompts.questions[0].text,
+              "Saving will remove 1 line that Torqlet cannot read. Save anyway?");
+    EXPECT_EQ(prompts.questions[0].caption, "Torqlet");
+    EXPECT_FALSE(prompts.questions[0].withCancel);
+    EXPECT_EQ(game.Read("data/handling.cfg"), HandlingWithUnreadableLine());
+
+    // Yes saves as always; the backup keeps the line, and the next save has nothing to ask.
+    prompts.yesNoAnswers = {true};
+    Command(IDM_SAVE);
+    EXPECT_EQ(prompts.questions.size(), 2u);
+    EXPECT_EQ(game.Read("data/handling.cfg").find("BADCAR"), std::string::npos);
+    EXPECT_EQ(game.Read("data/handling.cfg.original"), HandlingWithUnreadableLine());
+    Command(IDM_SAVE);
+    EXPECT_EQ(prompts.questions.size(), 2u);
+    Command(IDM_UNREADABLE_LINES);
+    EXPECT_EQ(prompts.longMessages.size(), 2u);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text,
+              "Torqlet can read every line of the game files: a Save removes none.");
+    EXPECT_EQ(prompts.messages[0].caption, "Torqlet");
+}
+
+// A file the save could not write still holds its unreadable lines: the next save asks again.
+TEST_F(MainDialogTest, UnreadableLinesOfAFileTheSaveCouldNotWriteStay) {
+    game.Write("data/handling.cfg", HandlingWithUnreadableLine());
+    prompts.yesNoAnswers = {true, false};
+    Open();
+    InjectWriteFailureForTesting(true);  // the handling file's write fails
+    Command(IDM_SAVE);
+    InjectWriteFailureForTesting(false);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "Unable to write handling file");
+    Command(IDM_SAVE);
+    EXPECT_EQ(prompts.questions.size(), 2u);
+    EXPECT_EQ(game.Read("data/handling.cfg"), HandlingWithUnreadableLine());
+}
+
+TEST_F(MainDialogTest, NoGameFilesAreToldAndTheEditorStillOpens) {
+    for (const auto& [name, bytes] : kFixture) DeleteFileA(game.File("data/" + name).c_str());
+    Open();
+    Pump();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "No game files found in " + game.path() + "\\");
+    EXPECT_EQ(prompts.messages[0].caption, "Torqlet");
+    EXPECT_TRUE(prompts.longMessages.empty());
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    EXPECT_EQ(SendDlgItemMessageA(dialog, IDC_CAR_LIST, CB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(Caption(), CleanCaption());
+
+    // Another directory can be chosen from the menu.
+    TempDir other;
+    prompts.folderAnswers = {other.path()};
+    Command(IDM_SET_GAME_DIRECTORY);
+    EXPECT_EQ(settings.gameDirectory, other.path() + "\\");
+}
+
+TEST_F(MainDialogTest, SaveKeepsAValueWhoseTextIsNotANumberAndSaysSo) {
+    Open();
+    Type(IDC_MASS, "12abc");
+    Type(IDC_PERCENT_SUBMERGED, "80");
+    Command(IDM_SAVE);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].caption, "Torqlet");
+    EXPECT_NE(prompts.messages[0].text.find("\n\nMass: \"12abc\""), std::string::npos);
+    EXPECT_EQ(Text(IDC_MASS), "1650.00");
+    EXPECT_EQ(MassIn(game.Read("data/handling.cfg"), "admiral"), "1650.0");
+    EXPECT_NE(game.Read("data/handling.cfg").find("\t80\t"), std::string::npos);
+    EXPECT_EQ(Caption(), CleanCaption());
 }
 
 }  // namespace

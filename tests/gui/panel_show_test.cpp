@@ -1,5 +1,6 @@
 // The main dialog's controls show CurrentRecord and store back into it.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "gui/panel_fixture.h"
@@ -67,24 +68,29 @@ TEST_F(PanelTest, ReadBackStoresWhatWasShownRoundedToTwoDecimals) {
     EXPECT_EQ(alpha.bABS, 1);
 }
 
-TEST_F(PanelTest, ReadBackConvertsTextsByTheLeadingNumber) {
+// A typed number is taken only when the whole text is one; otherwise the field keeps its value,
+// shows it again, and one message names every such field with its text.
+TEST_F(PanelTest, ReadBackTakesOnlyWholeNumbersAndSaysWhichTextsItLeft) {
     Open();
     struct Case {
         int id;
         const char* typed;
-        float expected;
+        float stored;       // afterwards
+        const char* shown;  // afterwards: what was typed, or the stored value again
     };
     // The whole text is read, also past 31 characters.
     const Case cases[] = {
-        {IDC_MASS, "  1234.5kg", 1234.5f},
-        {IDC_DIMENSIONS_X, "", 0.0f},
-        {IDC_DIMENSIONS_Y, "abc", 0.0f},
-        {IDC_DIMENSIONS_Z, "-1e2", -100.0f},
-        {IDC_CENTRE_OF_MASS_X, "0.000000000000000000000000000005", 5e-30f},
-        {IDC_CENTRE_OF_MASS_Y, "0.00000000000000000000000000005", 5e-29f},
-        {IDC_PERCENT_SUBMERGED, "2.9", 2.0f},
-        {IDC_NUMBER_OF_GEARS, "12abc", 12.0f},
-        {IDC_MONETARY_VALUE, "", 0.0f},
+        {IDC_MASS, "  1234.5kg", 1500.125f, "1500.13"},
+        {IDC_DIMENSIONS_X, "", 2.0f, "2.00"},
+        {IDC_DIMENSIONS_Y, "abc", 4.5f, "4.50"},
+        {IDC_DIMENSIONS_Z, " -1e2 ", -100.0f, " -1e2 "},
+        {IDC_CENTRE_OF_MASS_X, "0.000000000000000000000000000005", 5e-30f,
+         "0.000000000000000000000000000005"},
+        {IDC_CENTRE_OF_MASS_Y, "0,5", 0.5f, "0,5"},
+        {IDC_PERCENT_SUBMERGED, "2.9", 75.0f, "75"},
+        {IDC_NUMBER_OF_GEARS, "12abc", 5.0f, "5"},
+        {IDC_MONETARY_VALUE, "+7", 7.0f, "+7"},
+        {IDC_STEERING_LOCK, "1e39", 32.0f, "32.00"},
     };
     for (const Case& c : cases) {
         Type(c.id, c.typed);
@@ -99,10 +105,98 @@ TEST_F(PanelTest, ReadBackConvertsTextsByTheLeadingNumber) {
                           alpha.CentreOfMass.y,
                           static_cast<float>(alpha.nPercentSubmerged),
                           static_cast<float>(alpha.TransmissionData.nNumberOfGears),
-                          static_cast<float>(alpha.nMonetaryValue)};
+                          static_cast<float>(alpha.nMonetaryValue),
+                          alpha.fSteeringLock};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(read[i], cases[i].expected) << "typed \"" << cases[i].typed << "\"";
+        EXPECT_EQ(read[i], cases[i].stored) << "typed \"" << cases[i].typed << "\"";
+        EXPECT_EQ(Text(cases[i].id), cases[i].shown) << "typed \"" << cases[i].typed << "\"";
     }
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].caption, "Torqlet");
+    EXPECT_EQ(prompts.messages[0].icon, static_cast<UINT>(MB_ICONWARNING));
+    EXPECT_EQ(prompts.messages[0].text,
+              "These fields keep their values, because what they hold is not a number they can "
+              "take:\n"
+              "\nMass: \"  1234.5kg\""
+              "\nDimensions X: \"\""
+              "\nDimensions Y: \"abc\""
+              "\nPercent Submerged: \"2.9\""
+              "\nNumber of Gears: \"12abc\""
+              "\nSteering Lock: \"1e39\"");
+
+    // Read back again, every text is a number: nothing more to say.
+    ReadBackRecord(view);
+    EXPECT_EQ(prompts.messages.size(), 1u);
+}
+
+// Fields are named as the shown vehicle labels them: a boat's by the boat wording, the special
+// values by their slot's label, the wheel size of a car.
+TEST_F(PanelTest, RejectedTextsAreNamedAsTheVehicleShowsTheField) {
+    Open();
+    Choose("BOAT");
+    Type(IDC_TRACTION_MULTIPLIER, "x");
+    SetWindowTextA(view.specialEdits[1], "1..2");
+    Choose("alpha");
+    Type(IDC_WHEEL_SIZE, "big");
+    ReadBackRecord(view);
+
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[0].text.substr(prompts.messages[0].text.find("\n\n")),
+              "\n\nBank Force Mult: \"x\"\nThrustZ: \"1..2\"");
+    EXPECT_EQ(prompts.messages[1].text.substr(prompts.messages[1].text.find("\n\n")),
+              "\n\nWheel Size: \"big\"");
+    EXPECT_EQ(Current("BOAT").fTractionMultiplier, 0.8f);
+    EXPECT_EQ(Current("BOAT").pBoatData->Values[1], 1.0f);
+    EXPECT_EQ(Current("alpha").pVehicleDef->fWheelSize, 0.7f);
+    EXPECT_EQ(Text(IDC_WHEEL_SIZE), "0.70");
+}
+
+// After StoreShownRecord the record holds exactly what the controls show, and PanelEdited tells
+// whether the user changed any of them since.
+TEST_F(PanelTest, StoringTheShownVehicleRoundsItAsShownAndNotesTheControls) {
+    Open();
+    StoreShownRecord(view);
+    EXPECT_EQ(Current("alpha").fMass, 1500.13f);
+    EXPECT_FALSE(PanelEdited(view));
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::function<void()> undo;
+    } cases[] = {
+        {"an edit", [this] { Type(IDC_MASS, "1500.1"); }, [this] { Type(IDC_MASS, "1500.13"); }},
+        {"a flag box", [this] { Tick(IDC_FLAG_IS_BUS, true); },
+         [this] { Tick(IDC_FLAG_IS_BUS, false); }},
+        {"a list", [this] { Select(IDC_CLASS, 0); }, [this] { Select(IDC_CLASS, 4); }},
+        {"a definition field", [this] { Type(IDC_WHEEL_SIZE, "0.7"); },
+         [this] { Type(IDC_WHEEL_SIZE, "0.70"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_TRUE(PanelEdited(view));
+        c.undo();
+        EXPECT_FALSE(PanelEdited(view));
+    }
+    // Another vehicle in the car list is not an edit of the shown one.
+    Select(IDC_CAR_LIST, 2);
+    EXPECT_FALSE(PanelEdited(view));
+
+    // BRAVO's wheel size 0.655 lies just below its tie: it is shown and stored as 0.65.
+    Choose("BRAVO");
+    StoreShownRecord(view);
+    EXPECT_EQ(Current("BRAVO").pVehicleDef->fWheelSize, 0.65f);
+    EXPECT_FALSE(PanelEdited(view));
+}
+
+TEST_F(PanelTest, WithoutAVehicleNothingTypedIsAnEdit) {
+    PanelFiles files = FixtureFiles();
+    files.handling = "; no vehicle lines\n";
+    Open(files);
+    ASSERT_EQ(view.CurrentRecord, nullptr);
+    StoreShownRecord(view);
+    Type(IDC_MASS, "1");
+    EXPECT_FALSE(PanelEdited(view));
 }
 
 // "%.2f" of the largest floats takes over 40 characters, "%f" of 1e24 over 31.

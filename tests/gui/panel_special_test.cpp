@@ -74,12 +74,24 @@ TEST_F(PanelTest, ReadSpecialDataStoresEverySlotAndZeroesUnusedOnes) {
     boat.pBoatData->Values[15] = 7.0f;  // no boat column: not shown, so not kept
     Choose("BOAT");
     SetWindowTextA(view.specialEdits[0], "1.2345678");
+    SetWindowTextA(view.specialEdits[2], "2,5");
+    SetWindowTextA(view.specialEdits[12], "-3e2");
     SetWindowTextA(view.specialEdits[13], "-3e2x");
     ReadBackRecord(view);
     EXPECT_EQ(boat.pBoatData->Values[0], 1.2345678f);
     EXPECT_EQ(boat.pBoatData->Values[1], 1.0f);
-    EXPECT_EQ(boat.pBoatData->Values[13], -300.0f);
+    EXPECT_EQ(boat.pBoatData->Values[2], 2.5f);
+    EXPECT_EQ(boat.pBoatData->Values[12], -300.0f);
+    // Not a number: kept and shown again. The empty unused slots are no complaint.
+    EXPECT_EQ(boat.pBoatData->Values[13], 13.0f);
+    EXPECT_EQ(GetWindowTextLengthA(view.specialEdits[13]), 9);  // "13.000000"
     EXPECT_EQ(boat.pBoatData->Values[15], 0.0f);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_NE(prompts.messages[0].text.find("\n\nLook_L_R_BehindCamHeight: \"-3e2x\""),
+              std::string::npos)
+        << prompts.messages[0].text;
+    EXPECT_EQ(prompts.messages[0].text.find("\n", prompts.messages[0].text.find("Look_L")),
+              std::string::npos);  // the only one
 }
 
 TEST_F(PanelTest, VehicleWithBikeAndBoatDataEditsOnlyTheBikeData) {

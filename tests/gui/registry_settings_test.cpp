@@ -110,6 +110,8 @@ TEST_F(RegistrySettingsTest, ReadsOnlyAValueThatFitsTheBufferWithItsZero) {
     } cases[] = {
         {"no value", std::nullopt, std::nullopt},
         {"no zero byte", noZero, std::nullopt},
+        {"shorter, without a zero", Padded(directory, directory.size()), std::nullopt},
+        {"empty", RawValue{REG_BINARY, {}}, std::nullopt},
         {"over 512 bytes", Padded(directory, kSettingSize + 88), std::nullopt},
         {"512 bytes", Padded(directory), directory},
         {"shorter, with its zero", Padded(directory, directory.size() + 1), directory},

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "base/findings.h"
+
+namespace torqlet {
+
+// One finding as check and resave print it: "FILE:LINE: FATE: REASON", where FATE says what a save
+// does with the line ("removed" or "kept"), then the line itself, indented. A finding about no one
+// line has no ":LINE", one without a text no second line.
+void PrintFinding(const Finding& finding, std::ostream& out);
+
+}  // namespace torqlet
