@@ -12,11 +12,13 @@ build=build/mingw
 cmake --build "$build" -j2 --target torqlet >/dev/null
 x86_64-w64-mingw32-g++ -O1 -static -o "$build/post_command.exe" scripts/tools/post_command.cpp
 
-game=$root/build/run/screenshot-game
+game=$root/build/run/screenshots/Palmport
 rm -rf "$game" && mkdir -p "$game" && cp -r examples/sample-game/. "$game/"
 # shellcheck source=wine-env.sh
 source scripts/wine-env.sh "$build"
-windows_dir=$(winepath -w "$game")\\
+# A drive of its own, so that the caption shows a short path that is the same on every machine.
+ln -sfn "$(dirname "$game")" "$WINEPREFIX/dosdevices/p:"
+windows_dir='P:\Palmport\'
 hex=$(printf '%s' "$windows_dir" | od -An -tx1 -v | tr -d ' \n')
 while [ ${#hex} -lt 1024 ]; do hex="${hex}00"; done
 wine reg add 'HKCU\Software\Torqlet' /v PalmportDir /t REG_BINARY /d "$hex" /f >/dev/null
@@ -43,4 +45,5 @@ for dpi in 96 192; do
     done
 done
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null
+wine reg delete 'HKCU\Software\Torqlet' /v Language /f >/dev/null 2>&1 || true
 wineserver -w
