@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of both dialogs in both languages at 100% and 200% (96 and 192 DPI) under Wine and
 # Xvfb, for looking at the layout and for the README: docs/screenshot-{ru,en}-{96,192}-{main,colours}.png
-#   scripts/screenshots.sh [OUTDIR]
+#   scripts/screenshots.sh [OUTDIR]     (TORQLET_SCREENSHOT_DPIS="96 144" for other settings)
 # Uses build/mingw's torqlet.exe (built by scripts/run.sh or cmake) and its own Wine prefix.
 set -euo pipefail
 
@@ -23,7 +23,7 @@ hex=$(printf '%s' "$windows_dir" | od -An -tx1 -v | tr -d ' \n')
 while [ ${#hex} -lt 1024 ]; do hex="${hex}00"; done
 wine reg add 'HKCU\Software\Torqlet' /v PalmportDir /t REG_BINARY /d "$hex" /f >/dev/null
 
-for dpi in 96 192; do
+for dpi in ${TORQLET_SCREENSHOT_DPIS:-96 192}; do
     for language in ru en; do
         wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
         wine reg add 'HKCU\Software\Torqlet' /v Language /t REG_SZ /d "$language" /f >/dev/null

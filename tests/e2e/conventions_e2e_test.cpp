@@ -69,6 +69,17 @@ TEST_F(ConventionsE2e, LanguageSwitchShowsAtOnceAndIsRememberedAtTheNextStart) {
     ASSERT_TRUE(again.Exit());
 }
 
+TEST_F(ConventionsE2e, OpensCentredOnTheScreen) {
+    ASSERT_TRUE(editor.Open());
+    RECT window = {};
+    RECT work = {};
+    ASSERT_TRUE(GetWindowRect(editor.mainWindow(), &window));
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    EXPECT_NEAR((window.left + window.right) / 2, (work.left + work.right) / 2, 2);
+    EXPECT_NEAR((window.top + window.bottom) / 2, (work.top + work.bottom) / 2, 2);
+    ASSERT_TRUE(editor.Exit());
+}
+
 TEST_F(ConventionsE2e, CtrlSSaves) {
     ASSERT_TRUE(editor.Open());
     ASSERT_TRUE(editor.SetText(IDC_MASS, "2345.67"));

@@ -177,6 +177,15 @@ TEST_F(InterfaceLanguageTest, WithoutAStoredChoiceTheInterfaceIsRussian) {
     }
 }
 
+// The caption and the task bar show the program's own icon. (Wine answers WM_GETICON from
+// another process with nothing, so this is checked here rather than end to end.)
+TEST_F(InterfaceLanguageTest, TheDialogHasTheProgramsIcon) {
+    Open();
+    for (WPARAM which : {ICON_BIG, ICON_SMALL}) {
+        EXPECT_NE(SendMessageW(dialog, WM_GETICON, which, 0), 0) << which;
+    }
+}
+
 TEST_F(InterfaceLanguageTest, StoredEnglishShowsFromTheStart) {
     settings.language = "en";
     Open();
