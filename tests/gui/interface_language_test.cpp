@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/app_state_win.h"
 #include "app/main_dialog_win.h"
@@ -121,6 +122,52 @@ TEST(InterfaceTexts, LanguageCodes) {
         EXPECT_EQ(LanguageFromCode(other), std::nullopt);
     EXPECT_STREQ(LanguageCode(Language::English), "en");
     EXPECT_STREQ(LanguageCode(Language::Russian), "ru");
+}
+
+// Tab goes column by column and group by group, as the dialog shows them: the class right after
+// the vehicle list, the flag grid last, column by column.
+TEST(MainDialogTemplate, TabOrderFollowsTheLayout) {
+    const std::vector<int> expected = {
+        IDC_CAR_LIST, IDC_CLASS,
+        // Design, dimensions, centre of mass
+        IDC_MASS, IDC_PERCENT_SUBMERGED, IDC_SEAT_OFFSET_DISTANCE, IDC_DIMENSIONS_X,
+        IDC_DIMENSIONS_Y, IDC_DIMENSIONS_Z, IDC_CENTRE_OF_MASS_X, IDC_CENTRE_OF_MASS_Y,
+        IDC_CENTRE_OF_MASS_Z,
+        // Traction and steering, transmission
+        IDC_TRACTION_MULTIPLIER, IDC_TRACTION_LOSS, IDC_TRACTION_BIAS, IDC_STEERING_LOCK,
+        IDC_NUMBER_OF_GEARS, IDC_MAX_VELOCITY, IDC_ENGINE_ACCELERATION, IDC_DRIVE_TYPE,
+        IDC_ENGINE_TYPE,
+        // Suspension, brakes, wheels
+        IDC_SUSPENSION_FORCE_LEVEL, IDC_SUSPENSION_DAMPING_LEVEL, IDC_SUSPENSION_UPPER_LIMIT,
+        IDC_SUSPENSION_LOWER_LIMIT, IDC_SUSPENSION_BIAS, IDC_SUSPENSION_ANTI_DIVE,
+        IDC_BRAKE_DECELERATION, IDC_BRAKE_BIAS, IDC_ABS, IDC_FRONT_LIGHTS, IDC_REAR_LIGHTS,
+        IDC_COLLISION_DAMAGE_MULTIPLIER, IDC_MONETARY_VALUE, IDC_WHEEL_SIZE, IDC_WHEEL_TYPE,
+        // Special data
+        IDC_SPECIAL_EDIT_0, IDC_SPECIAL_EDIT_0 + 1, IDC_SPECIAL_EDIT_0 + 2, IDC_SPECIAL_EDIT_0 + 3,
+        IDC_SPECIAL_EDIT_0 + 4, IDC_SPECIAL_EDIT_0 + 5, IDC_SPECIAL_EDIT_0 + 6,
+        IDC_SPECIAL_EDIT_0 + 7, IDC_SPECIAL_EDIT_0 + 8, IDC_SPECIAL_EDIT_0 + 9,
+        IDC_SPECIAL_EDIT_0 + 10, IDC_SPECIAL_EDIT_0 + 11, IDC_SPECIAL_EDIT_0 + 12,
+        IDC_SPECIAL_EDIT_0 + 13, IDC_SPECIAL_EDIT_0 + 14, IDC_SPECIAL_EDIT_0 + 15,
+        IDC_SPECIAL_EDIT_0 + 16, IDC_SPECIAL_EDIT_17,
+        // Flags, column by column
+        IDC_FLAG_1G_BOOST, IDC_FLAG_NO_DOORS, IDC_FLAG_DBL_EXHAUST, IDC_FLAG_NEUTRALHANDLING,
+        IDC_FLAG_IS_BIKE, IDC_FLAG_NO_EXHAUST, IDC_FLAG_FAT_REARW, IDC_FLAG_2G_BOOST,
+        IDC_FLAG_IS_VAN, IDC_FLAG_TAILGATE_BOOT, IDC_FLAG_HAS_NO_ROOF, IDC_FLAG_IS_HELI,
+        IDC_FLAG_REARWHEEL_1ST, IDC_FLAG_NARROW_FRONTW, IDC_FLAG_REV_BONNET, IDC_FLAG_IS_BUS,
+        IDC_FLAG_NOSWING_BOOT, IDC_FLAG_IS_BIG, IDC_FLAG_IS_PLANE, IDC_FLAG_HANDBRAKE_TYRE,
+        IDC_FLAG_GOOD_INSAND, IDC_FLAG_HANGING_BOOT, IDC_FLAG_IS_LOW, IDC_FLAG_NONPLAYER_STABILISER,
+        IDC_FLAG_HALOGEN_LIGHTS, IDC_FLAG_IS_BOAT, IDC_FLAG_SIT_IN_BOAT};
+    HWND dialog = CreateBare(IDD_MAIN);
+    ASSERT_NE(dialog, nullptr);
+    std::vector<int> order;
+    HWND first = GetDlgItem(dialog, IDC_CAR_LIST);
+    HWND control = first;
+    do {
+        order.push_back(GetDlgCtrlID(control));
+        control = GetNextDlgTabItem(dialog, control, FALSE);
+    } while (control && control != first && order.size() <= expected.size());
+    EXPECT_EQ(order, expected);
+    DestroyWindow(dialog);
 }
 
 class InterfaceLanguageTest : public ::testing::Test {
