@@ -10,7 +10,7 @@ out=$(mkdir -p "${1:-$root/docs}" && cd "${1:-$root/docs}" && pwd)
 cd "$root"
 build=build/mingw
 cmake --build "$build" -j2 --target torqlet >/dev/null
-x86_64-w64-mingw32-g++ -O1 -static -o "$build/post_command.exe" scripts/tools/post_command.cpp
+x86_64-w64-mingw32-g++ -O1 -static -o "$build/post_command.exe" scripts/tools/post_command_win.cpp
 
 game=$root/build/run/screenshots/Palmport
 rm -rf "$game" && mkdir -p "$game" && cp -r examples/sample-game/. "$game/"
