@@ -11,6 +11,7 @@
 #include "game/unsaved_changes.h"
 #include "panel/panel_view_win.h"
 #include "prompts/prompts_win.h"
+#include "resources/interface_texts_win.h"
 
 namespace torqlet {
 
@@ -30,8 +31,9 @@ struct AppState {
     GameSession session;                // lists, kept paths
     PanelView panel{session, prompts};  // the main window, the shown vehicle, the slot handles
 
-    std::string gameDirectory;  // as the setting holds it
-    std::string title;          // the main dialog's own caption, "Torqlet 1.4"
+    std::string gameDirectory;              // as the setting holds it
+    Language language = Language::Russian;  // of the menu and the dialogs' captions
+    std::string title;                      // the main dialog's own caption, "Torqlet 1.4"
 
     // The lines of the three files that the next save removes (LinesSaveRemoves).
     std::vector<Finding> unreadableLines;

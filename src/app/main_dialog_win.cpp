@@ -3,14 +3,17 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "app/accelerators_win.h"
 #include "app/change_tracking_win.h"
 #include "app/game_directory_win.h"
 #include "app/game_warnings_win.h"
 #include "colours/colours_dialog_win.h"
 #include "game/unreadable_lines.h"
 #include "panel/editor_panel_win.h"
+#include "panel/special_data_panel_win.h"
 #include "resources/resource_ids.h"
 
 namespace torqlet {
@@ -30,10 +33,45 @@ void ShowError(AppState& state, const std::string& text) {
     state.prompts.ShowMessage(state.mainWindow(), text.c_str(), "Error", MB_ICONINFORMATION);
 }
 
+// The menu and the captions in the state's language. The nine boat-worded labels follow the
+// shown vehicle, as ShowRecord sets them.
+void ShowLanguage(AppState& state) {
+    ApplyDialogTexts(state.mainWindow(), MainDialogTexts(state.language));
+    ApplyMenuTexts(state.mainWindow(), state.language);
+    RelabelBoatFields(state.panel);
+}
+
+// The stored language, or the templates' Russian when none is stored.
+Language StoredLanguage(Settings& settings) {
+    const std::optional<std::string> code = settings.ReadLanguage();
+    return code ? LanguageFromCode(*code).value_or(Language::Russian) : Language::Russian;
+}
+
+// A choice that cannot be stored is not reported: it holds for this run.
+void OnChooseLanguage(AppState& state, Language language) {
+    state.language = language;
+    state.settings.WriteLanguage(LanguageCode(language));
+    ShowLanguage(state);
+}
+
+void ShowIcon(HWND window, HINSTANCE instance) {
+    for (const auto& [which, width, height] : {std::tuple{ICON_BIG, SM_CXICON, SM_CYICON},
+                                               std::tuple{ICON_SMALL, SM_CXSMICON, SM_CYSMICON}}) {
+        HANDLE icon = LoadImageW(instance, MAKEINTRESOURCEW(IDI_TORQLET), IMAGE_ICON,
+                                 GetSystemMetrics(width), GetSystemMetrics(height), LR_SHARED);
+        if (icon)
+            SendMessageW(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+    }
+}
+
 // Start-up: game directory and backups, the three files, then the controls. Without a game
 // directory the dialog ends with result 1 and no file is touched.
 void OnInitDialog(HWND window, AppState& state) {
     state.panel.mainWindow = window;
+    ShowIcon(window, state.instance);
+    StartAccelerators(window, state.instance);
+    state.language = StoredLanguage(state.settings);
+    ShowLanguage(state);
     const std::optional<std::string> gameDir = PrepareGameDirectory(state.settings, state.prompts);
     if (!gameDir) {
         ShowError(state, "Can't run without Palmport directory");
@@ -109,9 +147,9 @@ void OnRevert(AppState& state) {
 // The colours dialog opens on the shown vehicle's colours; the custom colours last the whole run.
 void OnColours(AppState& state) {
     const HandlingRecord* shown = state.panel.CurrentRecord;
-    const ColoursDialogInput input = {state.session.colours, state.session.definitions,
-                                      shown ? shown->pVehicleDef : nullptr, state.prompts,
-                                      state.CustomColours};
+    const ColoursDialogInput input = {
+        state.session.colours, state.session.definitions, shown ? shown->pVehicleDef : nullptr,
+        state.prompts,         state.CustomColours,       state.language};
     RunColoursDialog(state.instance, state.mainWindow(), input);
     TrackSessionChange(state);
 }
@@ -145,6 +183,12 @@ void OnCommand(AppState& state, int id, int notification) {
         case IDM_UNREADABLE_LINES:
             ShowUnreadableLines(state);
             break;
+        case IDM_LANGUAGE_ENGLISH:
+            OnChooseLanguage(state, Language::English);
+            break;
+        case IDM_LANGUAGE_RUSSIAN:
+            OnChooseLanguage(state, Language::Russian);
+            break;
         default:
             if (notification == EN_CHANGE || notification == BN_CLICKED ||
                 notification == CBN_SELCHANGE) {
@@ -172,6 +216,9 @@ void Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case kShowStartupWarnings:
             ShowStartupWarnings(*state);
+            break;
+        case WM_DESTROY:
+            StopAccelerators(window);
             break;
         default:
             break;

@@ -1,6 +1,8 @@
 #include <windows.h>
 // COM start-up; kept after windows.h, whose types it uses.
 #include <objbase.h>
+// The common controls, version 6 as the manifest asks.
+#include <commctrl.h>
 
 #include <new>
 
@@ -13,6 +15,8 @@
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // The folder browser is a shell dialog and wants COM started on its thread.
     const bool comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    const INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
     try {
         torqlet::RegistrySettings settings;
         torqlet::AppState state(instance, torqlet::Win32Prompts(), settings);

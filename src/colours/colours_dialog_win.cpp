@@ -265,6 +265,7 @@ void OnInitDialog(HWND window, const ColoursDialogInput& input) {
     dialog->colour2List = GetDlgItem(window, IDC_COLOUR2_LIST);
     dialog->paletteList = GetDlgItem(window, IDC_PALETTE_LIST);
     SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog));
+    ApplyDialogTexts(window, ColoursDialogTexts(input.language));
     FillCarList(*dialog);
 }
 

@@ -5,6 +5,7 @@
 #include "colours/colour_model.h"
 #include "definitions/vehicle_def.h"
 #include "prompts/prompts_win.h"
+#include "resources/interface_texts_win.h"
 
 namespace torqlet {
 
@@ -16,6 +17,7 @@ struct ColoursDialogInput {
     const VehicleDef* shownVehicle;  // the definition of the main dialog's vehicle, or null
     Prompts& prompts;
     COLORREF (&customColours)[16];
+    Language language = Language::Russian;  // of the captions
 };
 
 // The colours dialog (template 104). A ColoursDialogInput* comes as the creation parameter; the

@@ -51,9 +51,11 @@ struct VehicleColumn {
     std::string_view letter;  // the file's label: "A" to "Z", then "aa" to "ag"
     std::string_view name;    // the file's name of the field: "fMass", "Dimensions.x"
     FieldKind kind = FieldKind::Number;
-    int writtenDecimals = 0;            // numbers: in the written file
-    int shownDecimals = 0;              // numbers: in the editor's edit boxes and torqlet-cli show
-    const char* carWording = nullptr;   // the editor's label, where a boat's label differs
+    int writtenDecimals = 0;  // numbers: in the written file
+    int shownDecimals = 0;    // numbers: in the editor's edit boxes and torqlet-cli show
+    // The editor's English name of the field: its label, and how its messages name it; for a
+    // column with a boat meaning, its wording for any other vehicle.
+    const char* title = nullptr;
     const char* boatMeaning = nullptr;  // what the column means for a vehicle with IS_BOAT
 
     RecordField<IdentifierText> text = nullptr;   // Identifier
@@ -89,12 +91,16 @@ constexpr VehicleColumn Number(std::string_view letter, std::string_view name, i
     column.number = field;
     return column;
 }
+constexpr VehicleColumn Titled(VehicleColumn column, const char* title) {
+    column.title = title;
+    return column;
+}
 // A float column whose label the editor changes for a boat.
 constexpr VehicleColumn BoatNumber(std::string_view letter, std::string_view name,
                                    int writtenDecimals, const char* carWording,
                                    const char* boatMeaning, RecordField<float> field) {
     VehicleColumn column = Number(letter, name, writtenDecimals, field);
-    column.carWording = carWording;
+    column.title = carWording;
     column.boatMeaning = boatMeaning;
     return column;
 }
@@ -132,60 +138,83 @@ inline constexpr std::array<VehicleColumn, kVehicleColumnCount> kVehicleColumns 
     using namespace column_rows;
     using K = FieldKind;
     return std::array<VehicleColumn, kVehicleColumnCount>{{
-        Identifier("A", "Identifier", [](R& r) -> IdentifierText& { return r.Identifier; }),
-        Number("B", "fMass", 1, [](R& r) -> float& { return r.fMass; }),
-        Number("C", "Dimensions.x", 2, [](R& r) -> float& { return r.Dimensions.x; }),
-        Number("D", "Dimensions.y", 2, [](R& r) -> float& { return r.Dimensions.y; }),
-        Number("E", "Dimensions.z", 2, [](R& r) -> float& { return r.Dimensions.z; }),
-        Number("F", "CentreOfMass.x", 2, [](R& r) -> float& { return r.CentreOfMass.x; }),
-        Number("G", "CentreOfMass.y", 2, [](R& r) -> float& { return r.CentreOfMass.y; }),
-        Number("H", "CentreOfMass.z", 2, [](R& r) -> float& { return r.CentreOfMass.z; }),
-        Whole("I", "nPercentSubmerged", K::Integer,
-              [](R& r) -> std::int32_t& { return r.nPercentSubmerged; }),
+        Titled(Identifier("A", "Identifier", [](R& r) -> IdentifierText& { return r.Identifier; }),
+               "Identifier"),
+        Titled(Number("B", "fMass", 1, [](R& r) -> float& { return r.fMass; }), "Mass"),
+        Titled(Number("C", "Dimensions.x", 2, [](R& r) -> float& { return r.Dimensions.x; }),
+               "Dimensions X"),
+        Titled(Number("D", "Dimensions.y", 2, [](R& r) -> float& { return r.Dimensions.y; }),
+               "Dimensions Y"),
+        Titled(Number("E", "Dimensions.z", 2, [](R& r) -> float& { return r.Dimensions.z; }),
+               "Dimensions Z"),
+        Titled(Number("F", "CentreOfMass.x", 2, [](R& r) -> float& { return r.CentreOfMass.x; }),
+               "Centre of Mass X"),
+        Titled(Number("G", "CentreOfMass.y", 2, [](R& r) -> float& { return r.CentreOfMass.y; }),
+               "Centre of Mass Y"),
+        Titled(Number("H", "CentreOfMass.z", 2, [](R& r) -> float& { return r.CentreOfMass.z; }),
+               "Centre of Mass Z"),
+        Titled(Whole("I", "nPercentSubmerged", K::Integer,
+                     [](R& r) -> std::int32_t& { return r.nPercentSubmerged; }),
+               "Percent Submerged"),
         BoatNumber("J", "fTractionMultiplier", 2, "Traction Multiplier", "Bank Force Mult",
                    [](R& r) -> float& { return r.fTractionMultiplier; }),
         BoatNumber("K", "fTractionLoss", 2, "Traction Loss", "Rudder Turn Force",
                    [](R& r) -> float& { return r.fTractionLoss; }),
         BoatNumber("L", "fTractionBias", 2, "Traction Bias", "Speed Steer Falloff",
                    [](R& r) -> float& { return r.fTractionBias; }),
-        Whole("M", "TransmissionData.nNumberOfGears", K::Integer,
-              [](R& r) -> std::int32_t& { return r.TransmissionData.nNumberOfGears; }),
-        Number("N", "TransmissionData.fMaxVelocity", 2,
-               [](R& r) -> float& { return r.TransmissionData.fMaxVelocity; }),
-        Number("O", "TransmissionData.fEngineAcceleration", 2,
-               [](R& r) -> float& { return r.TransmissionData.fEngineAcceleration; }),
-        Code("P", "TransmissionData.nDriveType", K::DriveType,
-             [](R& r) -> char& { return r.TransmissionData.nDriveType; }),
-        Code("Q", "TransmissionData.nEngineType", K::EngineType,
-             [](R& r) -> char& { return r.TransmissionData.nEngineType; }),
+        Titled(Whole("M", "TransmissionData.nNumberOfGears", K::Integer,
+                     [](R& r) -> std::int32_t& { return r.TransmissionData.nNumberOfGears; }),
+               "Number of Gears"),
+        Titled(Number("N", "TransmissionData.fMaxVelocity", 2,
+                      [](R& r) -> float& { return r.TransmissionData.fMaxVelocity; }),
+               "Max Velocity"),
+        Titled(Number("O", "TransmissionData.fEngineAcceleration", 2,
+                      [](R& r) -> float& { return r.TransmissionData.fEngineAcceleration; }),
+               "Engine Acceleration"),
+        Titled(Code("P", "TransmissionData.nDriveType", K::DriveType,
+                    [](R& r) -> char& { return r.TransmissionData.nDriveType; }),
+               "Drive Type"),
+        Titled(Code("Q", "TransmissionData.nEngineType", K::EngineType,
+                    [](R& r) -> char& { return r.TransmissionData.nEngineType; }),
+               "Engine Type"),
         BoatNumber("R", "fBrakeDeceleration", 2, "Brake Deceleration", "Vertical Wave Hit Limit",
                    [](R& r) -> float& { return r.fBrakeDeceleration; }),
         BoatNumber("S", "fBrakeBias", 2, "Brake Bias", "Forward Wave Hit Brake",
                    [](R& r) -> float& { return r.fBrakeBias; }),
-        Whole("T", "bABS", K::Switch, [](R& r) -> std::int32_t& { return r.bABS; }),
-        Number("U", "fSteeringLock", 2, [](R& r) -> float& { return r.fSteeringLock; }),
+        Titled(Whole("T", "bABS", K::Switch, [](R& r) -> std::int32_t& { return r.bABS; }), "ABS"),
+        Titled(Number("U", "fSteeringLock", 2, [](R& r) -> float& { return r.fSteeringLock; }),
+               "Steering Lock"),
         BoatNumber("V", "fSuspensionForceLevel", 2, "Suspension Force Level",
                    "WaterResistance Volume Mult",
                    [](R& r) -> float& { return r.fSuspensionForceLevel; }),
         BoatNumber("W", "fSuspensionDampingLevel", 2, "Suspension Damping Level",
                    "Water Damping Mult", [](R& r) -> float& { return r.fSuspensionDampingLevel; }),
-        Number("X", "fSeatOffsetDistance", 2, [](R& r) -> float& { return r.fSeatOffsetDistance; }),
-        Number("Y", "fCollisionDamageMultiplier", 2,
-               [](R& r) -> float& { return r.fCollisionDamageMultiplier; }),
-        Whole("Z", "nMonetaryValue", K::Integer,
-              [](R& r) -> std::int32_t& { return r.nMonetaryValue; }),
-        Number("aa", "fSuspensionUpperLimit", 2,
-               [](R& r) -> float& { return r.fSuspensionUpperLimit; }),
+        Titled(Number("X", "fSeatOffsetDistance", 2,
+                      [](R& r) -> float& { return r.fSeatOffsetDistance; }),
+               "Seat Offset Distance"),
+        Titled(Number("Y", "fCollisionDamageMultiplier", 2,
+                      [](R& r) -> float& { return r.fCollisionDamageMultiplier; }),
+               "Collision Damage Multiplier"),
+        Titled(Whole("Z", "nMonetaryValue", K::Integer,
+                     [](R& r) -> std::int32_t& { return r.nMonetaryValue; }),
+               "Monetary Value"),
+        Titled(Number("aa", "fSuspensionUpperLimit", 2,
+                      [](R& r) -> float& { return r.fSuspensionUpperLimit; }),
+               "Suspension Upper Limit"),
         BoatNumber("ab", "fSuspensionLowerLimit", 2, "Suspension Lower Limit",
                    "Handbrake Drag Mult", [](R& r) -> float& { return r.fSuspensionLowerLimit; }),
         BoatNumber("ac", "fSuspensionBias", 2, "Suspension Front/Rear Bias", "Sideslip Force",
                    [](R& r) -> float& { return r.fSuspensionBias; }),
-        Number("ad", "fSuspensionAntiDiveMultiplier", 2,
-               [](R& r) -> float& { return r.fSuspensionAntiDiveMultiplier; }),
-        Flags("ae", "nFlags", [](R& r) -> std::uint32_t& { return r.nFlags; }),
-        Whole("af", "nFrontLights", K::Lights,
-              [](R& r) -> std::int32_t& { return r.nFrontLights; }),
-        Whole("ag", "nRearLights", K::Lights, [](R& r) -> std::int32_t& { return r.nRearLights; }),
+        Titled(Number("ad", "fSuspensionAntiDiveMultiplier", 2,
+                      [](R& r) -> float& { return r.fSuspensionAntiDiveMultiplier; }),
+               "Suspension Anti-Dive Multiplier"),
+        Titled(Flags("ae", "nFlags", [](R& r) -> std::uint32_t& { return r.nFlags; }), "Flags"),
+        Titled(Whole("af", "nFrontLights", K::Lights,
+                     [](R& r) -> std::int32_t& { return r.nFrontLights; }),
+               "Front Lights"),
+        Titled(Whole("ag", "nRearLights", K::Lights,
+                     [](R& r) -> std::int32_t& { return r.nRearLights; }),
+               "Rear Lights"),
     }};
 }();
 

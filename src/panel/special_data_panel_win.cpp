@@ -21,7 +21,7 @@ struct BoatWording {
 
 consteval BoatWording Wording(int labelId, std::string_view columnName) {
     const VehicleColumn& column = ColumnNamed(columnName);
-    return {labelId, column.carWording, column.boatMeaning};
+    return {labelId, column.title, column.boatMeaning};
 }
 
 constexpr BoatWording kBoatWording[] = {

@@ -245,6 +245,57 @@ void GameDirSetting::Clear() {
     }
 }
 
+// ---- LanguageSetting
+
+namespace {
+constexpr const char* kLanguageValue = "Language";
+}
+
+LanguageSetting::LanguageSetting() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return;
+    DWORD size = 0;
+    if (RegQueryValueExA(key, kLanguageValue, nullptr, nullptr, nullptr, &size) == ERROR_SUCCESS) {
+        oldValue_.resize(size);
+        hadValue_ = RegQueryValueExA(key, kLanguageValue, nullptr, &oldType_, oldValue_.data(),
+                                     &size) == ERROR_SUCCESS;
+    }
+    RegCloseKey(key);
+}
+
+LanguageSetting::~LanguageSetting() {
+    Clear();
+    HKEY key = nullptr;
+    if (hadValue_ &&
+        RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_ALL_ACCESS, nullptr, &key, nullptr) == ERROR_SUCCESS) {
+        RegSetValueExA(key, kLanguageValue, 0, oldType_, oldValue_.data(),
+                       static_cast<DWORD>(oldValue_.size()));
+        RegCloseKey(key);
+    }
+}
+
+void LanguageSetting::Clear() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS) {
+        RegDeleteValueA(key, kLanguageValue);
+        RegCloseKey(key);
+    }
+}
+
+std::string LanguageSetting::Read() const {
+    char text[64] = {};
+    DWORD size = sizeof text - 1;
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return "";
+    const LSTATUS status = RegQueryValueExA(key, kLanguageValue, nullptr, nullptr,
+                                            reinterpret_cast<BYTE*>(text), &size);
+    RegCloseKey(key);
+    return status == ERROR_SUCCESS ? text : "";
+}
+
 // ---- Editor
 
 Editor::~Editor() {
@@ -345,6 +396,25 @@ bool Editor::PressKey(WORD key, int controlId) {
     const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC)) << 16;
     return PostMessageA(target, WM_KEYDOWN, key, scan | 1) &&
            PostMessageA(target, WM_KEYUP, key, scan | 1 | (1L << 30) | (1L << 31)) && Sync();
+}
+
+bool Editor::TypeKey(WORD modifier, WORD key) {
+    SetForegroundWindow(mainWindow_);
+    INPUT inputs[4] = {};
+    UINT count = 0;
+    auto add = [&](WORD virtualKey, DWORD flags) {
+        inputs[count].type = INPUT_KEYBOARD;
+        inputs[count].ki.wVk = virtualKey;
+        inputs[count].ki.dwFlags = flags;
+        ++count;
+    };
+    if (modifier)
+        add(modifier, 0);
+    add(key, 0);
+    add(key, KEYEVENTF_KEYUP);
+    if (modifier)
+        add(modifier, KEYEVENTF_KEYUP);
+    return SendInput(count, inputs, sizeof inputs[0]) == count;
 }
 
 HWND Editor::FocusedControl() const {

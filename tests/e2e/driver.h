@@ -51,6 +51,23 @@ class GameDirSetting {
     std::vector<BYTE> oldValue_;
 };
 
+// The Language setting for one test; the value found before is put back at the end.
+class LanguageSetting {
+  public:
+    LanguageSetting();
+    ~LanguageSetting();
+    LanguageSetting(const LanguageSetting&) = delete;
+    LanguageSetting& operator=(const LanguageSetting&) = delete;
+
+    void Clear();
+    std::string Read() const;  // the stored text, "" if there is none
+
+  private:
+    bool hadValue_ = false;
+    DWORD oldType_ = REG_NONE;
+    std::vector<BYTE> oldValue_;
+};
+
 // One run of torqlet.exe. The destructor ends the process if it is still running.
 class Editor {
   public:
@@ -84,6 +101,9 @@ class Editor {
     // A key pressed and released on a control of the main dialog; without an id, on the control
     // that has the focus.
     bool PressKey(WORD key, int controlId = 0);
+    // A key pressed with a modifier (VK_CONTROL, VK_MENU for Alt; 0 for none), as the keyboard
+    // sends it to the editor in front. It arrives after the messages posted so far.
+    bool TypeKey(WORD modifier, WORD key);
     // The control of the editor that has the keyboard focus, or null.
     HWND FocusedControl() const;
     // Returns once the editor has handled every message posted to it so far.

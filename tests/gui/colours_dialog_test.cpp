@@ -407,5 +407,20 @@ TEST_F(ColoursDialogTest, CloseEscapeAndExitEndTheModalDialog) {
     EXPECT_EQ(Pairs("sedan"), (PairList{{1, 2}, {2, 3}, {3, 0}}));
 }
 
+// The main dialog's language reaches the colours dialog: its caption and every label, while the
+// lists work as in Russian.
+TEST_F(ColoursDialogTest, OpensInTheMainDialogsLanguage) {
+    ColoursDialogInput input = InputFor("SEDAN");
+    input.language = Language::English;
+    Open(input);
+    char caption[64] = {};
+    GetWindowTextA(dialog, caption, sizeof caption);
+    EXPECT_STREQ(caption, "Car Colours");
+    EXPECT_EQ(WindowText(IDC_ADD_PAIR), "Add Pair");
+    EXPECT_EQ(WindowText(IDC_LABEL_PAIR), "Colour Pair");
+    EXPECT_EQ(WindowText(IDC_SAME_COLOURS), "Same Colours");
+    EXPECT_EQ(SelectedText(IDC_COLOURS_CAR_LIST), "sedan");
+}
+
 }  // namespace
 }  // namespace torqlet::testing

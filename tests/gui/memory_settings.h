@@ -19,7 +19,15 @@ class MemorySettings : public Settings {
         return true;
     }
 
+    std::optional<std::string> ReadLanguage() override { return language; }
+
+    bool WriteLanguage(const std::string& code) override {
+        language = code;
+        return true;
+    }
+
     std::optional<std::string> gameDirectory;  // none: nothing stored
+    std::optional<std::string> language;
 };
 
 }  // namespace torqlet::testing

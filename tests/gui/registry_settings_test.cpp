@@ -1,5 +1,5 @@
-// The settings as the program keeps them: the PalmportDir value under
-// HKEY_CURRENT_USER\Software\Torqlet. The value found before each test is put back after it.
+// The settings as the program keeps them: the PalmportDir and Language values under
+// HKEY_CURRENT_USER\Software\Torqlet. The values found before each test are put back after it.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kKey = "Software\\Torqlet";
 constexpr const char* kValue = "PalmportDir";
+constexpr const char* kLanguage = "Language";
 
 struct RawValue {
     DWORD type = REG_NONE;
@@ -22,16 +23,16 @@ struct RawValue {
     bool operator==(const RawValue&) const = default;
 };
 
-std::optional<RawValue> ReadRaw() {
+std::optional<RawValue> ReadRaw(const char* name = kValue) {
     HKEY key = nullptr;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, kKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
         return std::nullopt;
     RawValue value;
     DWORD size = 0;
-    LSTATUS status = RegQueryValueExA(key, kValue, nullptr, &value.type, nullptr, &size);
+    LSTATUS status = RegQueryValueExA(key, name, nullptr, &value.type, nullptr, &size);
     if (status == ERROR_SUCCESS) {
         value.bytes.resize(size);
-        status = RegQueryValueExA(key, kValue, nullptr, &value.type, value.bytes.data(), &size);
+        status = RegQueryValueExA(key, name, nullptr, &value.type, value.bytes.data(), &size);
     }
     RegCloseKey(key);
     if (status != ERROR_SUCCESS)
@@ -39,20 +40,20 @@ std::optional<RawValue> ReadRaw() {
     return value;
 }
 
-void DeleteRaw() {
+void DeleteRaw(const char* name = kValue) {
     HKEY key = nullptr;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, kKey, 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS) {
-        RegDeleteValueA(key, kValue);
+        RegDeleteValueA(key, name);
         RegCloseKey(key);
     }
 }
 
-void WriteRaw(const RawValue& value) {
+void WriteRaw(const RawValue& value, const char* name = kValue) {
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
                               KEY_ALL_ACCESS, nullptr, &key, nullptr),
               ERROR_SUCCESS);
-    const LSTATUS status = RegSetValueExA(key, kValue, 0, value.type, value.bytes.data(),
+    const LSTATUS status = RegSetValueExA(key, name, 0, value.type, value.bytes.data(),
                                           static_cast<DWORD>(value.bytes.size()));
     RegCloseKey(key);
     ASSERT_EQ(status, ERROR_SUCCESS);
@@ -67,15 +68,22 @@ RawValue Padded(const std::string& text, std::size_t size = kSettingSize) {
 
 class RegistrySettingsTest : public ::testing::Test {
   protected:
-    void SetUp() override { saved = ReadRaw(); }
+    void SetUp() override {
+        saved = ReadRaw();
+        savedLanguage = ReadRaw(kLanguage);
+    }
 
     void TearDown() override {
         DeleteRaw();
         if (saved)
             WriteRaw(*saved);
+        DeleteRaw(kLanguage);
+        if (savedLanguage)
+            WriteRaw(*savedLanguage, kLanguage);
     }
 
     std::optional<RawValue> saved;
+    std::optional<RawValue> savedLanguage;
     RegistrySettings settings;
 };
 
@@ -132,6 +140,42 @@ TEST_F(RegistrySettingsTest, WithoutTheKeyNothingIsReadAndWritingMakesIt) {
     EXPECT_EQ(settings.ReadGameDirectory(), std::nullopt);
     EXPECT_TRUE(settings.WriteGameDirectory("D:\\"));
     EXPECT_EQ(ReadRaw(), Padded("D:\\"));
+}
+
+RawValue Bytes(DWORD type, const std::string& bytes) {
+    return RawValue{type, std::vector<BYTE>(bytes.begin(), bytes.end())};
+}
+
+TEST_F(RegistrySettingsTest, StoresTheLanguageAsAString) {
+    for (const char* code : {"en", "ru"}) {
+        EXPECT_TRUE(settings.WriteLanguage(code));
+        EXPECT_EQ(ReadRaw(kLanguage), Bytes(REG_SZ, std::string(code) + '\0'));
+        EXPECT_EQ(settings.ReadLanguage(), code);
+    }
+    // The game directory is another value: neither overwrites the other.
+    EXPECT_TRUE(settings.WriteGameDirectory("C:\\PP\\"));
+    EXPECT_EQ(settings.ReadLanguage(), "ru");
+}
+
+TEST_F(RegistrySettingsTest, ReadsOnlyAShortStringAsTheLanguage) {
+    const struct {
+        const char* name;
+        std::optional<RawValue> stored;
+        std::optional<std::string> read;
+    } cases[] = {
+        {"no value", std::nullopt, std::nullopt},
+        {"binary", Bytes(REG_BINARY, std::string("en\0", 3)), std::nullopt},
+        {"too long", Bytes(REG_SZ, std::string(40, 'e') + '\0'), std::nullopt},
+        {"without its zero", Bytes(REG_SZ, "en"), "en"},
+        {"unknown code", Bytes(REG_SZ, std::string("de\0", 3)), "de"},  // the caller decides
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeleteRaw(kLanguage);
+        if (c.stored)
+            WriteRaw(*c.stored, kLanguage);
+        EXPECT_EQ(settings.ReadLanguage(), c.read);
+    }
 }
 
 }  // namespace
