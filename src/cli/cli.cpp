@@ -9,8 +9,8 @@
 namespace torqlet {
 namespace {
 
-constexpr std::array<const CliCommand*, 3> kCommands = {&kResaveCommand, &kCheckCommand,
-                                                        &kShowCommand};
+constexpr std::array<const CliCommand*, 4> kCommands = {&kResaveCommand, &kCheckCommand,
+                                                        &kShowCommand, &kExportCommand};
 
 bool IsHelpOption(const std::string& arg) {
     return arg == "--help" || arg == "-h";

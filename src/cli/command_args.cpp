@@ -1,5 +1,6 @@
 #include "cli/command_args.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "cli/cli.h"
@@ -20,6 +21,56 @@ bool CheckOperands(const char* command, const std::vector<std::string>& args, st
     }
     if (args.size() > required + optional) {
         CommandUsageError(command, "unexpected argument '" + args[required + optional] + "'", err);
+        return false;
+    }
+    return true;
+}
+
+bool TakeValueOption(const char* command, std::vector<std::string>& args, std::string_view name,
+                     std::optional<std::string>& value, std::ostream& err) {
+    const std::string prefix = std::string(name) + "=";
+    for (std::size_t i = 0; i < args.size();) {
+        std::optional<std::string> given;
+        std::size_t taken = 1;
+        if (args[i] == name) {
+            if (i + 1 >= args.size()) {
+                CommandUsageError(command, std::string(name) + " needs a value", err);
+                return false;
+            }
+            given = args[i + 1];
+            taken = 2;
+        } else if (args[i].rfind(prefix, 0) == 0) {
+            given = args[i].substr(prefix.size());
+        } else {
+            ++i;
+            continue;
+        }
+        if (value) {
+            CommandUsageError(command, std::string(name) + " is given twice", err);
+            return false;
+        }
+        value = given;
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                   args.begin() + static_cast<std::ptrdiff_t>(i + taken));
+    }
+    return true;
+}
+
+bool TakeFlag(std::vector<std::string>& args, std::string_view name) {
+    const auto end = std::remove(args.begin(), args.end(), name);
+    const bool found = end != args.end();
+    args.erase(end, args.end());
+    return found;
+}
+
+bool TakeFormatOption(const char* command, std::vector<std::string>& args, bool& json,
+                      std::ostream& err) {
+    std::optional<std::string> format;
+    if (!TakeValueOption(command, args, "--format", format, err))
+        return false;
+    json = format == "json";
+    if (format && !json && *format != "csv") {
+        CommandUsageError(command, "--format takes csv or json, not '" + *format + "'", err);
         return false;
     }
     return true;

@@ -19,5 +19,6 @@ struct CliCommand {
 extern const CliCommand kResaveCommand;
 extern const CliCommand kCheckCommand;
 extern const CliCommand kShowCommand;
+extern const CliCommand kExportCommand;
 
 }  // namespace torqlet

@@ -1,0 +1,178 @@
+#include "exchange/vehicle_table.h"
+
+#include "base/numbers.h"
+#include "definitions/definition_writer.h"
+#include "handling/handling_writer.h"
+#include "handling/vehicle_columns.h"
+
+namespace torqlet {
+namespace {
+
+enum DefinitionField : std::size_t { kClassField, kWheelModelField, kWheelSizeField };
+
+TableGroup GroupOf(SpecialKind kind) {
+    switch (kind) {
+        case SpecialKind::Boat:
+            return TableGroup::Boat;
+        case SpecialKind::Bike:
+            return TableGroup::Bike;
+        case SpecialKind::Flying:
+            break;
+    }
+    return TableGroup::Flying;
+}
+
+bool NameRepeats(const SpecialColumns& kind, int value) {
+    for (int other = 0; other < kind.valueCount; ++other) {
+        if (other != value && std::string_view(kind.names[other]) == kind.names[value])
+            return true;
+    }
+    return false;
+}
+
+std::vector<TableColumn> BuildColumns() {
+    std::vector<TableColumn> columns;
+    for (std::size_t i = 0; i < kVehicleColumns.size(); ++i) {
+        const VehicleColumn& column = kVehicleColumns[i];
+        const bool number = column.kind == FieldKind::Number || column.kind == FieldKind::Integer ||
+                            column.kind == FieldKind::Switch || column.kind == FieldKind::Lights;
+        columns.push_back({std::string(column.name), TableGroup::Handling, number, i});
+    }
+    for (const SpecialColumns& kind : kSpecialColumns) {
+        for (int value = 0; value < kind.valueCount; ++value) {
+            std::string name = std::string(kind.name) + "." + kind.names[value];
+            if (NameRepeats(kind, value))
+                name += "(" + std::string(ColumnLetter(static_cast<std::size_t>(value) + 1)) + ")";
+            columns.push_back({name, GroupOf(kind.kind), true, static_cast<std::size_t>(value)});
+        }
+    }
+    columns.push_back({"VehicleClass", TableGroup::Definition, false, kClassField});
+    columns.push_back({"nWheelModelId", TableGroup::Definition, true, kWheelModelField});
+    columns.push_back({"fWheelSize", TableGroup::Definition, true, kWheelSizeField});
+    columns.push_back({"ColourPairs", TableGroup::Colours, false, 0});
+    return columns;
+}
+
+std::string DefinitionCell(const VehicleDef& definition, std::size_t field) {
+    std::string text;
+    switch (field) {
+        case kClassField:
+            return definition.VehicleClass;
+        case kWheelModelField:
+            AppendInt(text, definition.nWheelModelId);
+            break;
+        default:
+            AppendFixed(text, definition.fWheelSize, kWheelSizeWrittenDecimals);
+            break;
+    }
+    return text;
+}
+
+std::string ColourPairsText(const CarColourSet& set) {
+    std::string text;
+    for (const ColourPair* pair = set.pFirstPair; pair; pair = pair->pNext) {
+        if (!text.empty())
+            text += ' ';
+        AppendInt(text, pair->nColour1);
+        text += ',';
+        AppendInt(text, pair->nColour2);
+    }
+    return text;
+}
+
+}  // namespace
+
+const SpecialColumns& SpecialColumnsOfGroup(TableGroup group) {
+    switch (group) {
+        case TableGroup::Boat:
+            return SpecialColumnsOf(SpecialKind::Boat);
+        case TableGroup::Bike:
+            return SpecialColumnsOf(SpecialKind::Bike);
+        default:
+            return SpecialColumnsOf(SpecialKind::Flying);
+    }
+}
+
+const std::vector<TableColumn>& VehicleTableColumns() {
+    static const std::vector<TableColumn> columns = BuildColumns();
+    return columns;
+}
+
+const TableColumn* FindTableColumn(std::string_view name) {
+    for (const TableColumn& column : VehicleTableColumns()) {
+        if (column.name == name)
+            return &column;
+    }
+    return nullptr;
+}
+
+const char* TableGroupName(TableGroup group) {
+    switch (group) {
+        case TableGroup::Handling:
+            return "handling line";
+        case TableGroup::Boat:
+            return "boat line";
+        case TableGroup::Bike:
+            return "bike line";
+        case TableGroup::Flying:
+            return "flying line";
+        case TableGroup::Definition:
+            return "definition";
+        case TableGroup::Colours:
+            break;
+    }
+    return "colour set";
+}
+
+CarColourSet* ColourSetOf(const GameSession& data, const HandlingRecord& record) {
+    return record.pVehicleDef ? FindColourSet(data.colours, record.pVehicleDef->VehicleName)
+                              : nullptr;
+}
+
+TableCell CellOf(const GameSession& data, const HandlingRecord& record, const TableColumn& column) {
+    std::string text;
+    switch (column.group) {
+        case TableGroup::Handling:
+            AppendWrittenValue(text, kVehicleColumns[column.index], record);
+            return text;
+        case TableGroup::Boat:
+        case TableGroup::Bike:
+        case TableGroup::Flying: {
+            const SpecialColumns& kind = SpecialColumnsOfGroup(column.group);
+            const SpecialData* special = record.*kind.link;
+            if (!special)
+                return std::nullopt;
+            AppendFixed(text, special->Values[column.index], kind.writtenDecimals[column.index]);
+            return text;
+        }
+        case TableGroup::Definition:
+            if (!record.pVehicleDef)
+                return std::nullopt;
+            return DefinitionCell(*record.pVehicleDef, column.index);
+        case TableGroup::Colours:
+            break;
+    }
+    const CarColourSet* set = ColourSetOf(data, record);
+    if (!set)
+        return std::nullopt;
+    return ColourPairsText(*set);
+}
+
+VehicleTableRow RowOf(const GameSession& data, const HandlingRecord& record) {
+    VehicleTableRow row;
+    row.name = record.Identifier;
+    for (const TableColumn& column : VehicleTableColumns()) {
+        row.cells.push_back(CellOf(data, record, column));
+    }
+    return row;
+}
+
+std::vector<VehicleTableRow> VehicleTable(const GameSession& data) {
+    std::vector<VehicleTableRow> rows;
+    for (const HandlingRecord& record : data.CurrentSet.HandlingList) {
+        rows.push_back(RowOf(data, record));
+    }
+    return rows;
+}
+
+}  // namespace torqlet
