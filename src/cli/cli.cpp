@@ -9,8 +9,9 @@
 namespace torqlet {
 namespace {
 
-constexpr std::array<const CliCommand*, 4> kCommands = {&kResaveCommand, &kCheckCommand,
-                                                        &kShowCommand, &kExportCommand};
+constexpr std::array<const CliCommand*, 7> kCommands = {
+    &kResaveCommand, &kCheckCommand, &kShowCommand, &kExportCommand,
+    &kImportCommand, &kSetCommand,   &kDiffCommand};
 
 bool IsHelpOption(const std::string& arg) {
     return arg == "--help" || arg == "-h";

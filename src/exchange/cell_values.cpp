@@ -133,7 +133,7 @@ std::string SetCell(GameSession& data, HandlingRecord& record, const TableColumn
         if (empty)
             return {};
         return std::string(record.Identifier) + " has no " + TableGroupName(column.group) +
-               ", and an import adds none: leave the cell empty";
+               "; torqlet-cli changes values but adds no lines, so the cell must be empty";
     }
     // An empty cell would say that the vehicle lacks the part; only a colour set may have no pairs.
     if (!cell || (empty && column.group != TableGroup::Colours))
