@@ -8,6 +8,7 @@
 #include "cli/command_args.h"
 #include "cli/commands.h"
 #include "cli/finding_output.h"
+#include "cli/system_errors.h"
 #include "definitions/definition_writer.h"
 #include "game/game_session.h"
 #include "handling/handling_writer.h"
@@ -97,10 +98,11 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     std::size_t findingCount = 0;
     for (const CheckedFile& file : files) {
         if (file.state == FileState::Unreadable) {
-            err << "torqlet-cli check: " << file.path << ": cannot be read\n";
+            err << "torqlet-cli: check: cannot read " << file.path << ReasonSuffix(file.path)
+                << "\n";
             unreadable = true;
         } else if (file.state == FileState::Missing && file.reportMissing) {
-            err << "torqlet-cli check: " << file.path << ": not found\n";
+            err << "torqlet-cli: check: " << file.path << ": not found\n";
         }
         findingCount += PrintFindings(file, findings, out);
     }

@@ -1,9 +1,12 @@
 #include "cli/command_args.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 
 #include "cli/cli.h"
+#include "game/game_paths.h"
 
 namespace torqlet {
 
@@ -16,7 +19,7 @@ bool CheckOperands(const char* command, const std::vector<std::string>& args, st
         }
     }
     if (args.size() < required) {
-        CommandUsageError(command, "missing GAMEDIR", err);
+        CommandUsageError(command, args.empty() ? "missing GAMEDIR" : "too few arguments", err);
         return false;
     }
     if (args.size() > required + optional) {
@@ -63,32 +66,41 @@ bool TakeFlag(std::vector<std::string>& args, std::string_view name) {
     return found;
 }
 
-bool TakeFormatOption(const char* command, std::vector<std::string>& args, bool& json,
-                      std::ostream& err) {
+bool TakeFormatOption(const char* command, std::vector<std::string>& args, const char* plain,
+                      bool& json, std::ostream& err) {
     std::optional<std::string> format;
     if (!TakeValueOption(command, args, "--format", format, err))
         return false;
     json = format == "json";
-    if (format && !json && *format != "csv") {
-        CommandUsageError(command, "--format takes csv or json, not '" + *format + "'", err);
+    if (format && !json && *format != plain) {
+        CommandUsageError(
+            command, "--format takes " + std::string(plain) + " or json, not '" + *format + "'",
+            err);
         return false;
     }
     return true;
 }
 
 int CommandUsageError(const char* command, const std::string& message, std::ostream& err) {
-    err << "torqlet-cli " << command << ": " << message << "\n"
+    err << "torqlet-cli: " << command << ": " << message << "\n"
         << "Run 'torqlet-cli help " << command << "' for usage.\n";
     return kExitUsage;
 }
 
 int NoGameDirectory(const char* command, const std::string& gameDir, std::ostream& err) {
-    err << "torqlet-cli " << command << ": no game directory at '" << gameDir << "'\n";
+    std::error_code error;
+    const std::filesystem::file_status status =
+        std::filesystem::status(std::filesystem::path(NativePath(gameDir)), error);
+    const std::string reason = error                             ? error.message()
+                               : std::filesystem::exists(status) ? "Not a directory"
+                                                                 : "No such file or directory";
+    err << "torqlet-cli: " << command << ": no game directory at '" << gameDir << "': " << reason
+        << "\n";
     return kExitUsage;
 }
 
 int NoGameFiles(const char* command, const std::string& gameDir, std::ostream& err) {
-    err << "torqlet-cli " << command << ": no game files found in '" << gameDir
+    err << "torqlet-cli: " << command << ": no game files found in '" << gameDir
         << "': none of data\\handling.cfg, data\\default.ide and data\\carcols.dat exists\n";
     return kExitUsage;
 }

@@ -21,10 +21,11 @@ bool TakeValueOption(const char* command, std::vector<std::string>& args, std::s
 // Takes every NAME out of the arguments; true if it was there.
 bool TakeFlag(std::vector<std::string>& args, std::string_view name);
 
-// Takes "--format csv|json" (or "--format=...") out of the arguments: json is true for json, false
-// for csv or when the option is not there. False, with the usage error written, on another value.
-bool TakeFormatOption(const char* command, std::vector<std::string>& args, bool& json,
-                      std::ostream& err);
+// Takes "--format PLAIN|json" (or "--format=...") out of the arguments, PLAIN being the command's
+// own format ("csv", "text"): json is true for json, false for PLAIN or when the option is not
+// there. False, with the usage error written, on another value.
+bool TakeFormatOption(const char* command, std::vector<std::string>& args, const char* plain,
+                      bool& json, std::ostream& err);
 
 // "torqlet-cli COMMAND: MESSAGE" and a pointer to the command's help; returns kExitUsage.
 int CommandUsageError(const char* command, const std::string& message, std::ostream& err);

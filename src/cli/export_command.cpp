@@ -18,7 +18,7 @@ int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std:
     std::vector<std::string> args = arguments;
     bool json = false;
     std::optional<std::string> outFile;
-    if (!TakeFormatOption("export", args, json, err) ||
+    if (!TakeFormatOption("export", args, "csv", json, err) ||
         !TakeValueOption("export", args, "--out", outFile, err) ||
         !CheckOperands("export", args, 1, 0, err)) {
         return kExitUsage;

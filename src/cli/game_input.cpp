@@ -4,6 +4,7 @@
 
 #include "cli/cli.h"
 #include "cli/command_args.h"
+#include "cli/system_errors.h"
 
 namespace torqlet {
 
@@ -21,7 +22,8 @@ int ReadWholeGame(const char* command, const std::string& gameDir, GameSession& 
     };
     for (const auto& [path, state] : files) {
         if (state == FileState::Unreadable) {
-            err << "torqlet-cli: " << command << ": cannot read " << path << "\n";
+            err << "torqlet-cli: " << command << ": cannot read " << path << ReasonSuffix(path)
+                << "\n";
             return kExitUsage;
         }
     }

@@ -6,6 +6,7 @@
 #include "cli/cli.h"
 #include "cli/finding_output.h"
 #include "cli/game_input.h"
+#include "cli/system_errors.h"
 #include "exchange/table_diff.h"
 #include "game/unreadable_lines.h"
 
@@ -20,14 +21,34 @@ int RefuseToRemoveLines(const char* command, const std::vector<Finding>& removed
     for (const Finding& finding : removed) {
         PrintFinding(finding, err);
     }
-    err << "Run 'torqlet-cli " << command << " --force ...' to save anyway.\n";
+    err << "Give --force to save anyway: 'torqlet-cli " << command << " --force ...'.\n";
     return kExitFailed;
+}
+
+std::vector<std::string> WhyFilesAreNotWritable(const GameSession& data) {
+    std::vector<std::string> reasons;
+    const std::pair<const std::string&, FileState> files[] = {
+        {data.paths.HandlingFile, data.handlingFileState},
+        {data.paths.DefinitionFile, data.definitionFileState},
+        {data.paths.ColourFile, data.colourFileState},
+    };
+    for (const auto& [path, state] : files) {
+        if (state == FileState::Unreadable)
+            continue;  // never written: the save refuses it and says so
+        const std::string reason = WhyNotWritable(path);
+        if (!reason.empty())
+            reasons.push_back("torqlet-cli: cannot write " + path + ": " + reason);
+    }
+    return reasons;
 }
 
 bool SaveGameReportingFailures(const GameSession& data, std::ostream& err) {
     const std::vector<std::string> failures = SaveGameData(data);
     for (const std::string& failure : failures) {
         err << "torqlet-cli: " << failure << "\n";
+    }
+    if (!failures.empty()) {
+        for (const std::string& reason : WhyFilesAreNotWritable(data)) err << reason << "\n";
     }
     return failures.empty();
 }
@@ -62,6 +83,13 @@ int ApplyTableAndSave(const TableApply& apply, std::ostream& out, std::ostream& 
     const std::vector<Finding> removed = LinesSaveRemoves(findings.findings, data.paths);
     if (!removed.empty() && !apply.force)
         return RefuseToRemoveLines(apply.command, removed, err);
+    // All or nothing: a file that cannot be written stops the save before any file is.
+    const std::vector<std::string> unwritable = WhyFilesAreNotWritable(data);
+    if (!unwritable.empty()) {
+        for (const std::string& reason : unwritable) err << reason << "\n";
+        err << "torqlet-cli: " << apply.command << ": nothing was written\n";
+        return kExitFailed;
+    }
     PrepareGameFiles(apply.gameDir);
     return SaveGameReportingFailures(data, err) ? kExitOk : kExitFailed;
 }

@@ -12,7 +12,7 @@ namespace torqlet {
 
 // How import and set run: the game directory, the rows to apply, and how to report.
 struct TableApply {
-    const char* command;             // "import"
+    const char* command;  // "import"
     std::string gameDir;
     std::vector<ImportRow> rows;
     std::vector<ImportProblem> problems;  // those found while reading the rows
@@ -35,8 +35,12 @@ int ApplyTableAndSave(const TableApply& apply, std::ostream& out, std::ostream& 
 int RefuseToRemoveLines(const char* command, const std::vector<Finding>& removed,
                         std::ostream& err);
 
-// Saves the session as the editor's Save does; each failure is told on its own line, with the file
-// and the system's reason where known. True when all three files were written.
+// Why each data file that a save would write cannot be: "torqlet-cli: cannot write PATH: REASON".
+std::vector<std::string> WhyFilesAreNotWritable(const GameSession& data);
+
+// Saves the session as the editor's Save does, each file whatever happened to the one before; each
+// failure is told on its own line, then the files and the system's reasons where they are known.
+// True when all three files were written.
 bool SaveGameReportingFailures(const GameSession& data, std::ostream& err);
 
 }  // namespace torqlet

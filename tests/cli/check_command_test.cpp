@@ -84,7 +84,8 @@ TEST(CheckCommand, FileThatCannotBeReadIsAnError) {
 
     const CliResult result = RunCliCaptured({"check", game.path()});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find(game.dir.File("data/default.ide") + ": cannot be read"),
+    EXPECT_NE(result.err.find("torqlet-cli: check: cannot read " +
+                              game.dir.File("data/default.ide") + ": Is a directory\n"),
               std::string::npos)
         << result.err;
 }
