@@ -15,7 +15,10 @@ python3 scripts/generate-games.py "$work/games" "$count" "$seed"
 cp -r examples/sample-game "$work/games/sample"
 
 parses() {
-    python3 -c 'import json, sys; json.load(sys.stdin)' || { echo "not JSON: $1"; return 1; }
+    python3 -c 'import json, sys; json.load(sys.stdin)' >/dev/null 2>&1 || {
+        echo "not JSON: $1"
+        return 1
+    }
 }
 
 games=0
@@ -43,11 +46,15 @@ for game in "$work"/games/*; do
             failures=$((failures + 1))
         fi
     done
-    "$cli" export "$game" --format json | parses "export $name" || failures=$((failures + 1))
-    "$cli" check "$game" --format json 2>/dev/null | parses "check $name" || failures=$((failures + 1))
+    # check exits 1 when it finds something: only its output matters here.
+    "$cli" export "$game" --format json >"$work/export.json" || true
+    "$cli" check "$game" --format json >"$work/check.json" 2>/dev/null || true
+    parses "export $name" <"$work/export.json" || failures=$((failures + 1))
+    parses "check $name" <"$work/check.json" || failures=$((failures + 1))
     first=$("$cli" show "$game" | head -n 1)
     if [ -n "$first" ]; then
-        "$cli" show "$game" "$first" --format json | parses "show $name" || failures=$((failures + 1))
+        "$cli" show "$game" "$first" --format json >"$work/show.json" || true
+        parses "show $name" <"$work/show.json" || failures=$((failures + 1))
     fi
 done
 echo "$games game directories, $failures failures"

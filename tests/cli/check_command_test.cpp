@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cli_fixture.h"
+#include "exchange/json_text.h"
 
 namespace torqlet::testing {
 namespace {
@@ -75,6 +76,27 @@ TEST(CheckCommand, TellsOfSavedLinesTooLongToReadBack) {
                                    "characters"),
               std::string::npos)
         << definitions.out;
+}
+
+TEST(CheckCommand, JsonHasOneObjectAFindingWithItsColumn) {
+    FixtureGame game;
+    const std::string badLine =
+        "BADDRIVE 1900.0 2.1 5.5 1.9 0.0 0.0 0.2 70 0.8 0.75 0.54 5 170.0 20.0 X P 7.0 0.65 0 "
+        "30.0 1.4 0.11 0.2 0.8 20000 0.25 -0.15 0.5 0.0 2 0 1";
+    game.dir.Write("data/handling.cfg", std::string(kFixtureHandling) + badLine + "\r\n");
+    const CliResult result = RunCliCaptured({"check", "--format", "json", game.path()});
+    EXPECT_EQ(result.exitCode, 1);
+    std::string file;
+    AppendJsonString(file, game.dir.File("data/handling.cfg"));
+    std::string text;
+    AppendJsonString(text, badLine);
+    EXPECT_EQ(result.out,
+              "[\n  {\"file\": " + file +
+                  ", \"line\": 6, \"column\": \"P\", \"reason\": \"column P: expected F, "
+                  "R or 4\", \"fate\": \"removed\", \"text\": " +
+                  text + "}\n]\n");
+    FixtureGame clean;
+    EXPECT_EQ(RunCliCaptured({"check", clean.path(), "--format=json"}).out, "[]\n");
 }
 
 TEST(CheckCommand, FileThatCannotBeReadIsAnError) {
