@@ -91,9 +91,11 @@ int NoGameDirectory(const char* command, const std::string& gameDir, std::ostrea
     std::error_code error;
     const std::filesystem::file_status status =
         std::filesystem::status(std::filesystem::path(NativePath(gameDir)), error);
-    const std::string reason = error                             ? error.message()
-                               : std::filesystem::exists(status) ? "Not a directory"
-                                                                 : "No such file or directory";
+    // The generic wording ("No such file or directory") reads the same on every system.
+    const std::string reason =
+        error ? std::generic_category().message(error.default_error_condition().value())
+        : std::filesystem::exists(status) ? "Not a directory"
+                                          : "No such file or directory";
     err << "torqlet-cli: " << command << ": no game directory at '" << gameDir << "': " << reason
         << "\n";
     return kExitUsage;
