@@ -106,10 +106,10 @@ TEST(CheckCommand, FileThatCannotBeReadIsAnError) {
 
     const CliResult result = RunCliCaptured({"check", game.path()});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find("torqlet-cli: check: cannot read " +
-                              game.dir.File("data/default.ide") + ": Is a directory\n"),
-              std::string::npos)
-        << result.err;
+    // The system's reason follows: "Is a directory" on Linux, "Permission denied" on Windows.
+    const std::string told = "torqlet-cli: check: cannot read " + game.dir.File("data/default.ide");
+    EXPECT_EQ(result.err.rfind(told + ": ", 0), 0u) << result.err;
+    EXPECT_GT(result.err.find('\n'), told.size() + 2) << result.err;
 }
 
 }  // namespace
