@@ -2,6 +2,13 @@
 
 #include "cli_fixture.h"
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#endif
+
 namespace torqlet::testing {
 namespace {
 
@@ -146,6 +153,55 @@ TEST(SetCommand, SetsValuesOrTellsWhyNot) {
     EXPECT_EQ(RunCliCaptured({"set", game.path(), "PELICAN"}).exitCode, 2);
     EXPECT_EQ(RunCliCaptured({"set", game.path(), "PELICAN", "fMass"}).exitCode, 2);
 }
+
+#ifndef _WIN32
+// Runs torqlet-cli as a user who may read the game but not write it. Root ignores permission bits,
+// so a test running as root runs the command in a child that has become "nobody".
+CliResult RunCliWithoutWriteAccess(const std::vector<std::string>& args, const TempDir& dir) {
+    namespace fs = std::filesystem;
+    fs::permissions(dir.File("data"), fs::perms::owner_write, fs::perm_options::remove);
+    if (getuid() != 0)
+        return RunCliCaptured(args);
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return {-1, "", "no pipe"};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        constexpr uid_t kNobody = 65534;
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+            _exit(99);
+        const CliResult result = RunCliCaptured(args);
+        const ssize_t written = write(pipeEnds[1], result.err.data(), result.err.size());
+        _exit(written == static_cast<ssize_t>(result.err.size()) ? result.exitCode : 98);
+    }
+    close(pipeEnds[1]);
+    CliResult result;
+    char buffer[4096];
+    for (ssize_t count; (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        result.err.append(buffer, static_cast<std::size_t>(count));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+TEST(ImportCommand, AFileThatCannotBeWrittenStopsTheSaveBeforeAnyFileIsWritten) {
+    FixtureGame game;
+    const std::string table = game.dir.Write("mod.csv", "Identifier,fMass\r\nPELICAN,950\r\n");
+    const CliResult result =
+        RunCliWithoutWriteAccess({"set", game.path(), "PELICAN", "fMass=950"}, game.dir);
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_NE(result.err.find("torqlet-cli: cannot write " + game.dir.File("data/handling.cfg") +
+                              ": Permission denied\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("torqlet-cli: set: nothing was written\n"), std::string::npos);
+    EXPECT_EQ(game.dir.Read("data/handling.cfg"), kFixtureHandling);
+    EXPECT_FALSE(std::filesystem::exists(game.dir.File("data/handling.cfg.original")));
+}
+#endif
 
 }  // namespace
 }  // namespace torqlet::testing
