@@ -189,7 +189,6 @@ CliResult RunCliWithoutWriteAccess(const std::vector<std::string>& args, const T
 
 TEST(ImportCommand, AFileThatCannotBeWrittenStopsTheSaveBeforeAnyFileIsWritten) {
     FixtureGame game;
-    const std::string table = game.dir.Write("mod.csv", "Identifier,fMass\r\nPELICAN,950\r\n");
     const CliResult result =
         RunCliWithoutWriteAccess({"set", game.path(), "PELICAN", "fMass=950"}, game.dir);
     EXPECT_EQ(result.exitCode, 1) << result.err;
