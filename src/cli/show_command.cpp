@@ -77,7 +77,7 @@ int RunShow(const std::vector<std::string>& arguments, std::ostream& out, std::o
     }
     if (json) {
         std::string text;
-        AppendJsonRow(text, RowOf(data, *record));
+        AppendJsonRow(text, RowOf(TableSource(data), *record));
         out << text << "\n";
         return kExitOk;
     }

@@ -108,7 +108,7 @@ std::string SetColourPairs(CarColourSet& set, const std::string& text) {
     return {};
 }
 
-bool HasGroup(const GameSession& data, const HandlingRecord& record, TableGroup group) {
+bool HasGroup(const TableSource& source, const HandlingRecord& record, TableGroup group) {
     switch (group) {
         case TableGroup::Handling:
             return true;
@@ -121,15 +121,15 @@ bool HasGroup(const GameSession& data, const HandlingRecord& record, TableGroup 
         case TableGroup::Colours:
             break;
     }
-    return ColourSetOf(data, record) != nullptr;
+    return source.ColourSetOf(record) != nullptr;
 }
 
 }  // namespace
 
-std::string SetCell(GameSession& data, HandlingRecord& record, const TableColumn& column,
+std::string SetCell(const TableSource& source, HandlingRecord& record, const TableColumn& column,
                     const TableCell& cell) {
     const bool empty = !cell || cell->empty();
-    if (!HasGroup(data, record, column.group)) {
+    if (!HasGroup(source, record, column.group)) {
         if (empty)
             return {};
         return std::string(record.Identifier) + " has no " + TableGroupName(column.group) +
@@ -153,7 +153,7 @@ std::string SetCell(GameSession& data, HandlingRecord& record, const TableColumn
         case TableGroup::Colours:
             break;
     }
-    return SetColourPairs(*ColourSetOf(data, record), text);
+    return SetColourPairs(*source.ColourSetOf(record), text);
 }
 
 }  // namespace torqlet

@@ -12,7 +12,7 @@ namespace torqlet {
 // part the vehicle lacks (a boat line, a definition, a colour set) must be empty: an import
 // changes values, it adds no lines. Returns why the cell was not taken, or "" when it was.
 // The Identifier column names the vehicle and is never set.
-std::string SetCell(GameSession& data, HandlingRecord& record, const TableColumn& column,
+std::string SetCell(const TableSource& source, HandlingRecord& record, const TableColumn& column,
                     const TableCell& cell);
 
 }  // namespace torqlet

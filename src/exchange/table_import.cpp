@@ -1,6 +1,5 @@
 #include "exchange/table_import.h"
 
-#include <map>
 #include <unordered_map>
 
 #include "exchange/cell_values.h"
@@ -165,19 +164,18 @@ void ReadImportTable(std::string_view text, std::vector<ImportRow>& rows,
 
 std::vector<ImportProblem> ApplyImportRows(GameSession& data, const std::vector<ImportRow>& rows) {
     std::vector<ImportProblem> problems;
-    std::map<std::string, std::vector<int>> rowLinesOfName;
+    // The vehicles of each name in file order, so that a big table needs no search per row.
+    std::unordered_map<std::string, std::vector<HandlingRecord*>> vehiclesOfName;
+    for (HandlingRecord& record : data.CurrentSet.HandlingList)
+        vehiclesOfName[record.Identifier].push_back(&record);
+    std::unordered_map<std::string, std::vector<int>> rowLinesOfName;
     std::unordered_map<const CarColourSet*, ColourSetSource> colourSources;
+    const TableSource source(data);
     for (const ImportRow& row : rows) {
         std::vector<int>& earlier = rowLinesOfName[row.identifier];
         // The row's vehicle: the vehicle of its name that as many earlier rows have named.
-        HandlingRecord* vehicle = nullptr;
-        std::size_t skip = earlier.size();
-        for (HandlingRecord& record : data.CurrentSet.HandlingList) {
-            if (row.identifier == record.Identifier && skip-- == 0) {
-                vehicle = &record;
-                break;
-            }
-        }
+        const std::vector<HandlingRecord*>& named = vehiclesOfName[row.identifier];
+        HandlingRecord* vehicle = earlier.size() < named.size() ? named[earlier.size()] : nullptr;
         if (!vehicle) {
             problems.push_back(
                 {row.line, kIdentifierColumn,
@@ -189,16 +187,16 @@ std::vector<ImportProblem> ApplyImportRows(GameSession& data, const std::vector<
         }
         earlier.push_back(row.line);
         for (const ImportCell& cell : row.cells) {
-            std::string reason = SetCell(data, *vehicle, *cell.column, cell.value);
+            std::string reason = SetCell(source, *vehicle, *cell.column, cell.value);
             if (reason.empty() && cell.column->group == TableGroup::Colours) {
-                const CarColourSet* set = ColourSetOf(data, *vehicle);
-                const std::string pairs = CellOf(data, *vehicle, *cell.column).value_or("");
-                const auto [source, first] = colourSources.try_emplace(
+                const CarColourSet* set = source.ColourSetOf(*vehicle);
+                const std::string pairs = CellOf(source, *vehicle, *cell.column).value_or("");
+                const auto [given, first] = colourSources.try_emplace(
                     set, ColourSetSource{row.line, row.identifier, pairs});
-                if (!first && source->second.pairs != pairs) {
-                    reason = "the colour set '" + set->Name + "' is also " +
-                             source->second.vehicle + "'s, whose row on line " +
-                             std::to_string(source->second.line) + " gives it other pairs";
+                if (!first && given->second.pairs != pairs) {
+                    reason = "the colour set '" + set->Name + "' is also " + given->second.vehicle +
+                             "'s, whose row on line " + std::to_string(given->second.line) +
+                             " gives it other pairs";
                 }
             }
             if (!reason.empty())

@@ -1,5 +1,7 @@
 #include "exchange/vehicle_table.h"
 
+#include <unordered_map>
+
 #include "base/numbers.h"
 #include "definitions/definition_writer.h"
 #include "handling/handling_writer.h"
@@ -99,11 +101,14 @@ const std::vector<TableColumn>& VehicleTableColumns() {
 }
 
 const TableColumn* FindTableColumn(std::string_view name) {
-    for (const TableColumn& column : VehicleTableColumns()) {
-        if (column.name == name)
-            return &column;
-    }
-    return nullptr;
+    static const std::unordered_map<std::string_view, const TableColumn*> byName = [] {
+        std::unordered_map<std::string_view, const TableColumn*> columns;
+        for (const TableColumn& column : VehicleTableColumns())
+            columns.emplace(column.name, &column);
+        return columns;
+    }();
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
 }
 
 const char* TableGroupName(TableGroup group) {
@@ -124,12 +129,20 @@ const char* TableGroupName(TableGroup group) {
     return "colour set";
 }
 
-CarColourSet* ColourSetOf(const GameSession& data, const HandlingRecord& record) {
-    return record.pVehicleDef ? FindColourSet(data.colours, record.pVehicleDef->VehicleName)
-                              : nullptr;
+TableSource::TableSource(const GameSession& session) : data(session) {
+    for (CarColourSet& set : data.colours.ColourSetList)
+        colourSets_.emplace(set.Name, &set);  // the first of a name stays, as FindColourSet finds
 }
 
-TableCell CellOf(const GameSession& data, const HandlingRecord& record, const TableColumn& column) {
+CarColourSet* TableSource::ColourSetOf(const HandlingRecord& record) const {
+    if (!record.pVehicleDef)
+        return nullptr;
+    const auto found = colourSets_.find(record.pVehicleDef->VehicleName);
+    return found == colourSets_.end() ? nullptr : found->second;
+}
+
+TableCell CellOf(const TableSource& source, const HandlingRecord& record,
+                 const TableColumn& column) {
     std::string text;
     switch (column.group) {
         case TableGroup::Handling:
@@ -152,25 +165,26 @@ TableCell CellOf(const GameSession& data, const HandlingRecord& record, const Ta
         case TableGroup::Colours:
             break;
     }
-    const CarColourSet* set = ColourSetOf(data, record);
+    const CarColourSet* set = source.ColourSetOf(record);
     if (!set)
         return std::nullopt;
     return ColourPairsText(*set);
 }
 
-VehicleTableRow RowOf(const GameSession& data, const HandlingRecord& record) {
+VehicleTableRow RowOf(const TableSource& source, const HandlingRecord& record) {
     VehicleTableRow row;
     row.name = record.Identifier;
     for (const TableColumn& column : VehicleTableColumns()) {
-        row.cells.push_back(CellOf(data, record, column));
+        row.cells.push_back(CellOf(source, record, column));
     }
     return row;
 }
 
 std::vector<VehicleTableRow> VehicleTable(const GameSession& data) {
+    const TableSource source(data);
     std::vector<VehicleTableRow> rows;
     for (const HandlingRecord& record : data.CurrentSet.HandlingList) {
-        rows.push_back(RowOf(data, record));
+        rows.push_back(RowOf(source, record));
     }
     return rows;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "game/game_session.h"
@@ -46,16 +47,26 @@ struct VehicleTableRow {
     std::vector<TableCell> cells;  // one per column of VehicleTableColumns
 };
 
-TableCell CellOf(const GameSession& data, const HandlingRecord& record, const TableColumn& column);
-VehicleTableRow RowOf(const GameSession& data, const HandlingRecord& record);
+// A session as the table reads it: the colour sets found by name at once, for big games.
+class TableSource {
+  public:
+    explicit TableSource(const GameSession& data);
+    const GameSession& data;
+    // The colour set of the vehicle's definition (the file's first of that name), or null.
+    CarColourSet* ColourSetOf(const HandlingRecord& record) const;
+
+  private:
+    std::unordered_map<std::string_view, CarColourSet*> colourSets_;
+};
+
+TableCell CellOf(const TableSource& source, const HandlingRecord& record,
+                 const TableColumn& column);
+VehicleTableRow RowOf(const TableSource& source, const HandlingRecord& record);
 
 // Every vehicle of the handling file, in file order.
 std::vector<VehicleTableRow> VehicleTable(const GameSession& data);
 
 // The special kind of the Boat, Bike or Flying group.
 const SpecialColumns& SpecialColumnsOfGroup(TableGroup group);
-
-// The colour set of the vehicle's definition, or null.
-CarColourSet* ColourSetOf(const GameSession& data, const HandlingRecord& record);
 
 }  // namespace torqlet
