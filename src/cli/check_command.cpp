@@ -105,12 +105,14 @@ int RunCheck(const std::vector<std::string>& arguments, std::ostream& out, std::
         } else if (file.state == FileState::Missing && file.reportMissing) {
             err << "torqlet-cli: check: " << file.path << ": not found\n";
         }
+        // Plain findings follow their file's error at once, as a reader of the terminal expects.
+        const std::size_t first = ordered.size();
         OrderFindings(file, findings, ordered);
+        for (std::size_t i = first; i < ordered.size() && !json; ++i)
+            PrintFinding(*ordered[i], out);
     }
     if (json)
         PrintFindingsAsJson(ordered, out);
-    else
-        for (const Finding* finding : ordered) PrintFinding(*finding, out);
     const std::size_t findingCount = ordered.size();
     if (findingCount > 0) {
         err << findingCount << (findingCount == 1 ? " finding" : " findings") << "\n";

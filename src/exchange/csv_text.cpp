@@ -102,9 +102,12 @@ class CsvReader {
     int line_ = 1;
 };
 
+// A field that begins with a byte order mark is quoted too: at the start of a text the reader
+// would take the mark for the file's and drop it.
 bool NeedsQuotes(std::string_view field) {
     return field.find_first_of(",\"\r\n") != std::string_view::npos ||
-           (!field.empty() && (field.front() == ' ' || field.back() == ' '));
+           (!field.empty() && (field.front() == ' ' || field.back() == ' ')) ||
+           field.substr(0, kByteOrderMark.size()) == kByteOrderMark;
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ struct CsvError {
 bool ReadCsv(std::string_view text, std::vector<CsvRecord>& records, CsvError& error);
 
 // Appends one record with its CR LF. A field is quoted when it holds a comma, a quote, a CR or an
-// LF, or begins or ends with a blank (which spreadsheets would trim).
+// LF, begins or ends with a blank (which spreadsheets would trim), or begins with a byte order
+// mark.
 void AppendCsvRecord(std::string& out, const std::vector<std::string>& fields);
 
 }  // namespace torqlet

@@ -57,6 +57,14 @@ TEST(CsvText, WritesWhatItReadsBack) {
     ASSERT_TRUE(ReadCsv(text, records, error));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].fields, fields);
+
+    // A first field that begins like a byte order mark must not be taken for one.
+    const Fields marked = {"\xEF\xBB\xBFname", "1"};
+    text.clear();
+    AppendCsvRecord(text, marked);
+    ASSERT_TRUE(ReadCsv(text, records = {}, error));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].fields, marked);
 }
 
 }  // namespace
