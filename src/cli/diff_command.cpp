@@ -14,11 +14,7 @@ namespace {
 
 // Reads the one-time backups of the game directory's data files, as the editor would read the
 // files themselves. A data file that exists needs its backup.
-int ReadBackups(const std::string& gameDir, GameSession& backups, std::ostream& err) {
-    GameSession current;
-    if (const int failed = ReadWholeGame("diff", gameDir, current, err); failed != kExitOk)
-        return failed;
-    const KeptPaths files = current.paths;
+int ReadBackups(const KeptPaths& files, GameSession& backups, std::ostream& err) {
     backups.paths = {BackupPathOf(files.HandlingFile), "", BackupPathOf(files.DefinitionFile),
                      BackupPathOf(files.ColourFile)};
     for (const std::string* file :
@@ -31,29 +27,22 @@ int ReadBackups(const std::string& gameDir, GameSession& backups, std::ostream& 
         }
     }
     ReadGameFiles(backups);
-    for (const auto& [path, state] :
-         {std::pair{&backups.paths.HandlingFile, backups.handlingFileState},
-          {&backups.paths.DefinitionFile, backups.definitionFileState},
-          {&backups.paths.ColourFile, backups.colourFileState}}) {
-        if (state == FileState::Unreadable) {
-            err << "torqlet-cli: diff: cannot read " << *path << "\n";
-            return kExitUsage;
-        }
-    }
+    if (ReportUnreadableFiles("diff", backups, err))
+        return kExitUsage;
     return kExitOk;
 }
 
 int RunDiff(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (!CheckOperands("diff", args, 1, 1, err))
         return kExitUsage;
-    GameSession before;
-    const int read = args.size() == 2 ? ReadWholeGame("diff", args[1], before, err)
-                                      : ReadBackups(args[0], before, err);
-    if (read != kExitOk)
-        return read;
     GameSession after;
     if (const int failed = ReadWholeGame("diff", args[0], after, err); failed != kExitOk)
         return failed;
+    GameSession before;
+    const int read = args.size() == 2 ? ReadWholeGame("diff", args[1], before, err)
+                                      : ReadBackups(after.paths, before, err);
+    if (read != kExitOk)
+        return read;
     const std::vector<std::string> changes =
         TableDifferences(VehicleTable(before), VehicleTable(after));
     for (const std::string& change : changes) {

@@ -8,6 +8,24 @@
 
 namespace torqlet {
 
+std::array<DataFileRead, 3> DataFilesOf(const GameSession& data) {
+    return {{{&data.paths.HandlingFile, data.handlingFileState},
+             {&data.paths.DefinitionFile, data.definitionFileState},
+             {&data.paths.ColourFile, data.colourFileState}}};
+}
+
+bool ReportUnreadableFiles(const char* command, const GameSession& data, std::ostream& err) {
+    bool any = false;
+    for (const DataFileRead& file : DataFilesOf(data)) {
+        if (file.state == FileState::Unreadable) {
+            err << "torqlet-cli: " << command << ": cannot read " << *file.path
+                << ReasonSuffix(*file.path) << "\n";
+            any = true;
+        }
+    }
+    return any;
+}
+
 int ReadWholeGame(const char* command, const std::string& gameDir, GameSession& data,
                   std::ostream& err, FindingSink* findings) {
     if (!IsGameDirectory(gameDir))
@@ -15,18 +33,8 @@ int ReadWholeGame(const char* command, const std::string& gameDir, GameSession& 
     ReadGameData(data, gameDir, findings);
     if (NoGameFilesFound(data))
         return NoGameFiles(command, gameDir, err);
-    const std::pair<const std::string&, FileState> files[] = {
-        {data.paths.HandlingFile, data.handlingFileState},
-        {data.paths.DefinitionFile, data.definitionFileState},
-        {data.paths.ColourFile, data.colourFileState},
-    };
-    for (const auto& [path, state] : files) {
-        if (state == FileState::Unreadable) {
-            err << "torqlet-cli: " << command << ": cannot read " << path << ReasonSuffix(path)
-                << "\n";
-            return kExitUsage;
-        }
-    }
+    if (ReportUnreadableFiles(command, data, err))
+        return kExitUsage;
     return kExitOk;
 }
 

@@ -27,17 +27,12 @@ int RefuseToRemoveLines(const char* command, const std::vector<Finding>& removed
 
 std::vector<std::string> WhyFilesAreNotWritable(const GameSession& data) {
     std::vector<std::string> reasons;
-    const std::pair<const std::string&, FileState> files[] = {
-        {data.paths.HandlingFile, data.handlingFileState},
-        {data.paths.DefinitionFile, data.definitionFileState},
-        {data.paths.ColourFile, data.colourFileState},
-    };
-    for (const auto& [path, state] : files) {
-        if (state == FileState::Unreadable)
+    for (const DataFileRead& file : DataFilesOf(data)) {
+        if (file.state == FileState::Unreadable)
             continue;  // never written: the save refuses it and says so
-        const std::string reason = WhyNotWritable(path);
+        const std::string reason = WhyNotWritable(*file.path);
         if (!reason.empty())
-            reasons.push_back("torqlet-cli: cannot write " + path + ": " + reason);
+            reasons.push_back("torqlet-cli: cannot write " + *file.path + ": " + reason);
     }
     return reasons;
 }
