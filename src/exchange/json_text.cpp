@@ -108,14 +108,14 @@ class JsonReader {
             return true;
         do {
             SkipSpace();
-            std::pair<std::string, JsonValue> member;
+            JsonMember member;
             if (at_ >= text_.size() || text_[at_] != '"')
                 return Fail("expected a member name in quotes");
-            if (!ReadString(member.first))
+            if (!ReadString(member.name))
                 return false;
             if (!Take(':'))
                 return Fail("expected ':' after the member name");
-            if (!ReadValue(member.second, depth + 1))
+            if (!ReadValue(member.value, depth + 1))
                 return false;
             value.members.push_back(std::move(member));
         } while (Take(','));

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace torqlet {
@@ -11,13 +10,22 @@ namespace torqlet {
 // false and null. Texts of the data files are bytes; in JSON each byte is the character of the
 // same number (U+0000 to U+00FF), so that any byte goes through a JSON file and back unchanged.
 
+struct JsonMember;
+
 struct JsonValue {
     enum class Kind { Null, Boolean, Number, String, Array, Object };
     Kind kind = Kind::Null;
     int line = 0;      // 1-based line where the value begins
     std::string text;  // String: its bytes; Number: the number as written; Boolean: "true"/"false"
-    std::vector<JsonValue> items;                            // Array
-    std::vector<std::pair<std::string, JsonValue>> members;  // Object, in the text's order
+    std::vector<JsonValue> items;     // Array
+    std::vector<JsonMember> members;  // Object, in the text's order
+};
+
+// Declared apart so that JsonValue holds a vector of a type still incomplete there, as the standard
+// allows (a std::pair of JsonValue would need JsonValue complete).
+struct JsonMember {
+    std::string name;
+    JsonValue value;
 };
 
 struct JsonError {

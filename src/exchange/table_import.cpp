@@ -92,7 +92,7 @@ void ReadJsonRow(const JsonValue& object, std::vector<ImportRow>& rows,
         const auto& [name, value] = object.members[i];
         bool repeated = false;
         for (std::size_t before = 0; before < i; ++before)
-            repeated = repeated || object.members[before].first == name;
+            repeated = repeated || object.members[before].name == name;
         if (repeated) {
             problems.push_back({value.line, name, "the member is given twice"});
             continue;

@@ -19,12 +19,12 @@ TEST(JsonText, ReadsValuesKeepingNumberTextsAndLines) {
     const JsonValue& first = value.items[0];
     EXPECT_EQ(first.line, 2);
     ASSERT_EQ(first.members.size(), 3u);
-    EXPECT_EQ(first.members[0].second.text, "A\xE9\"\n");  // U+00E9 is the byte 0xE9
-    EXPECT_EQ(first.members[1].second.kind, JsonValue::Kind::Number);
-    EXPECT_EQ(first.members[1].second.text, "-1900.50e+1");
-    EXPECT_EQ(first.members[2].second.kind, JsonValue::Kind::Null);
+    EXPECT_EQ(first.members[0].value.text, "A\xE9\"\n");  // U+00E9 is the byte 0xE9
+    EXPECT_EQ(first.members[1].value.kind, JsonValue::Kind::Number);
+    EXPECT_EQ(first.members[1].value.text, "-1900.50e+1");
+    EXPECT_EQ(first.members[2].value.kind, JsonValue::Kind::Null);
     EXPECT_EQ(value.items[1].line, 3);
-    EXPECT_EQ(value.items[1].members[1].first, "\xE9");  // UTF-8 é is the byte 0xE9 too
+    EXPECT_EQ(value.items[1].members[1].name, "\xE9");  // UTF-8 é is the byte 0xE9 too
 }
 
 TEST(JsonText, RefusesWhatIsNotStrictJson) {
