@@ -32,9 +32,14 @@ void PrintToolHelp(std::ostream& out) {
            "data\\default.ide, data\\carcols.dat) exactly as the Torqlet editor does.\n"
            "\n"
            "Commands:\n";
+    constexpr std::size_t kSummaryColumn = 26;
     for (const CliCommand* command : kCommands) {
         std::string synopsis = command->synopsis;
-        synopsis.resize(std::max<std::size_t>(synopsis.size() + 2, 26), ' ');
+        // A long synopsis has its summary on the next line, where the short ones have theirs.
+        if (synopsis.size() + 2 > kSummaryColumn)
+            synopsis += "\n" + std::string(kSummaryColumn + 2, ' ');
+        else
+            synopsis.resize(kSummaryColumn, ' ');
         out << "  " << synopsis << command->summary << "\n";
     }
     out << "  help [COMMAND]            show this help or a command's help\n"
