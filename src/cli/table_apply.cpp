@@ -73,9 +73,16 @@ int ApplyTableAndSave(const TableApply& apply, std::ostream& out, std::ostream& 
     for (const std::string& change : TableDifferences(before, VehicleTable(data))) {
         out << change << "\n";
     }
-    if (apply.dryRun)
-        return kExitOk;
     const std::vector<Finding> removed = LinesSaveRemoves(findings.findings, data.paths);
+    if (apply.dryRun) {
+        if (!removed.empty()) {
+            const std::size_t lines = CountLines(removed);
+            err << "torqlet-cli: " << apply.command << ": the save would also remove " << lines
+                << (lines == 1 ? " line" : " lines")
+                << " that Torqlet cannot read (see 'torqlet-cli check')\n";
+        }
+        return kExitOk;
+    }
     if (!removed.empty() && !apply.force)
         return RefuseToRemoveLines(apply.command, removed, err);
     // All or nothing: a file that cannot be written stops the save before any file is.

@@ -37,8 +37,16 @@ bool ReadCsvHeader(const CsvRecord& header, std::vector<const TableColumn*>& col
         }
         columns.push_back(column);
     }
-    if (!identifierFound)
-        problems.push_back({header.line, kIdentifierColumn, "the Identifier column is required"});
+    if (!identifierFound) {
+        // Spreadsheets of some countries separate with semicolons.
+        const bool semicolons =
+            header.fields.size() == 1 && header.fields[0].find(';') != std::string::npos;
+        problems.push_back({header.line, kIdentifierColumn,
+                            semicolons ? "the Identifier column is required; the header is "
+                                         "separated by semicolons, but CSV columns are separated "
+                                         "by commas"
+                                       : "the Identifier column is required"});
+    }
     return identifierFound;
 }
 
