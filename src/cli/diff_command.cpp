@@ -43,8 +43,7 @@ int RunDiff(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                                       : ReadBackups(after.paths, before, err);
     if (read != kExitOk)
         return read;
-    const std::vector<std::string> changes =
-        TableDifferences(VehicleTable(before), VehicleTable(after));
+    const std::vector<std::string> changes = GameDifferences(before, after);
     for (const std::string& change : changes) {
         out << change << "\n";
     }
@@ -65,6 +64,11 @@ const CliCommand kDiffCommand = {
     "  NAME COLUMN OLD -> NEW         a value changed (columns named as by 'torqlet-cli export')\n"
     "  NAME added, NAME removed       a vehicle\n"
     "  NAME boat line added           likewise a bike or flying line, a definition, a colour set\n"
+    "\n"
+    "Then the lines that belong to no vehicle of the handling file: special lines without their\n"
+    "vehicle, definitions that name no vehicle, colour sets no vehicle's definition names:\n"
+    "\n"
+    "  boat line NAME boat.ThrustY OLD -> NEW, definition NAME added, colour set NAME removed\n"
     "\n"
     "Values are compared as the files write them (fMass with one decimal, other handling\n"
     "numbers with two, ...), so a value that moved only below the written precision is no\n"

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "exchange/loose_parts.h"
+
 namespace torqlet {
 namespace {
 
@@ -28,30 +30,59 @@ void DifferencesOfVehicle(const VehicleTableRow& before, const VehicleTableRow& 
     }
 }
 
-}  // namespace
-
-std::vector<std::string> TableDifferences(const std::vector<VehicleTableRow>& before,
-                                          const std::vector<VehicleTableRow>& after) {
-    // The rows of `after` by name, in order; each match is taken off the front.
-    std::map<std::string, std::vector<std::size_t>> afterRows;
-    for (std::size_t i = after.size(); i-- > 0;) afterRows[after[i].name].push_back(i);
+// Matches the items of two lists by key, a key's first item with its first and so on. Calls
+// changed(before, after) for each match, then removed and added for the rest, in list order.
+template <typename Item, typename Key, typename Changed, typename Removed, typename Added>
+void MatchByKey(const std::vector<Item>& before, const std::vector<Item>& after, Key key,
+                Changed changed, Removed removed, Added added) {
+    std::map<std::string, std::vector<std::size_t>> afterItems;  // each key's items, last first
+    for (std::size_t i = after.size(); i-- > 0;) afterItems[key(after[i])].push_back(i);
     std::vector<bool> matched(after.size(), false);
-    std::vector<std::string> lines;
-    for (const VehicleTableRow& row : before) {
-        std::vector<std::size_t>& candidates = afterRows[row.name];
+    for (const Item& item : before) {
+        std::vector<std::size_t>& candidates = afterItems[key(item)];
         if (candidates.empty()) {
-            lines.push_back(row.name + " removed");
+            removed(item);
             continue;
         }
-        const std::size_t match = candidates.back();
+        matched[candidates.back()] = true;
+        changed(item, after[candidates.back()]);
         candidates.pop_back();
-        matched[match] = true;
-        DifferencesOfVehicle(row, after[match], lines);
     }
     for (std::size_t i = 0; i < after.size(); ++i) {
         if (!matched[i])
-            lines.push_back(after[i].name + " added");
+            added(after[i]);
     }
+}
+
+}  // namespace
+
+std::vector<std::string> GameDifferences(const GameSession& before, const GameSession& after) {
+    std::vector<std::string> lines = TableDifferences(VehicleTable(before), VehicleTable(after));
+    MatchByKey(
+        LooseParts(before), LooseParts(after), [](const LoosePart& part) { return part.label; },
+        [&](const LoosePart& old, const LoosePart& now) {
+            for (std::size_t i = 0; i < old.values.size(); ++i) {
+                if (old.values[i].second != now.values[i].second)
+                    lines.push_back(old.label + " " + old.values[i].first + " " +
+                                    Shown(old.values[i].second) + " -> " +
+                                    Shown(now.values[i].second));
+            }
+        },
+        [&](const LoosePart& part) { lines.push_back(part.label + " removed"); },
+        [&](const LoosePart& part) { lines.push_back(part.label + " added"); });
+    return lines;
+}
+
+std::vector<std::string> TableDifferences(const std::vector<VehicleTableRow>& before,
+                                          const std::vector<VehicleTableRow>& after) {
+    std::vector<std::string> lines;
+    MatchByKey(
+        before, after, [](const VehicleTableRow& row) { return row.name; },
+        [&](const VehicleTableRow& old, const VehicleTableRow& now) {
+            DifferencesOfVehicle(old, now, lines);
+        },
+        [&](const VehicleTableRow& row) { lines.push_back(row.name + " removed"); },
+        [&](const VehicleTableRow& row) { lines.push_back(row.name + " added"); });
     return lines;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "exchange/vehicle_table.h"
+#include "game/game_session.h"
 
 namespace torqlet {
 
@@ -16,5 +17,10 @@ namespace torqlet {
 // Changes and removals come in the order of the first table, then the added vehicles.
 std::vector<std::string> TableDifferences(const std::vector<VehicleTableRow>& before,
                                           const std::vector<VehicleTableRow>& after);
+
+// What changed from one game to another: TableDifferences of their vehicles, then the changes of
+// the parts that belong to no vehicle (LooseParts), matched by label in the same way:
+//   boat line NAME boat.ThrustY OLD -> NEW, definition NAME added, colour set NAME removed
+std::vector<std::string> GameDifferences(const GameSession& before, const GameSession& after);
 
 }  // namespace torqlet

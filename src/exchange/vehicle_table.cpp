@@ -55,9 +55,18 @@ std::vector<TableColumn> BuildColumns() {
     return columns;
 }
 
-std::string DefinitionCell(const VehicleDef& definition, std::size_t field) {
+}  // namespace
+
+std::string SpecialCellText(const SpecialData& special, const TableColumn& column) {
     std::string text;
-    switch (field) {
+    AppendFixed(text, special.Values[column.index],
+                SpecialColumnsOfGroup(column.group).writtenDecimals[column.index]);
+    return text;
+}
+
+std::string DefinitionCellText(const VehicleDef& definition, const TableColumn& column) {
+    std::string text;
+    switch (column.index) {
         case kClassField:
             return definition.VehicleClass;
         case kWheelModelField:
@@ -81,8 +90,6 @@ std::string ColourPairsText(const CarColourSet& set) {
     }
     return text;
 }
-
-}  // namespace
 
 const SpecialColumns& SpecialColumnsOfGroup(TableGroup group) {
     switch (group) {
@@ -151,17 +158,15 @@ TableCell CellOf(const TableSource& source, const HandlingRecord& record,
         case TableGroup::Boat:
         case TableGroup::Bike:
         case TableGroup::Flying: {
-            const SpecialColumns& kind = SpecialColumnsOfGroup(column.group);
-            const SpecialData* special = record.*kind.link;
+            const SpecialData* special = record.*SpecialColumnsOfGroup(column.group).link;
             if (!special)
                 return std::nullopt;
-            AppendFixed(text, special->Values[column.index], kind.writtenDecimals[column.index]);
-            return text;
+            return SpecialCellText(*special, column);
         }
         case TableGroup::Definition:
             if (!record.pVehicleDef)
                 return std::nullopt;
-            return DefinitionCell(*record.pVehicleDef, column.index);
+            return DefinitionCellText(*record.pVehicleDef, column);
         case TableGroup::Colours:
             break;
     }

@@ -66,6 +66,15 @@ VehicleTableRow RowOf(const TableSource& source, const HandlingRecord& record);
 // Every vehicle of the handling file, in file order.
 std::vector<VehicleTableRow> VehicleTable(const GameSession& data);
 
+// The text of a Boat, Bike or Flying column's value, as the handling file writes it.
+std::string SpecialCellText(const SpecialData& special, const TableColumn& column);
+
+// The text of a Definition column's value, as the definition file writes it.
+std::string DefinitionCellText(const VehicleDef& definition, const TableColumn& column);
+
+// Colour pairs as the table holds them: "1,1 2,2", each pair as the colour file writes it.
+std::string ColourPairsText(const CarColourSet& set);
+
 // The special kind of the Boat, Bike or Flying group.
 const SpecialColumns& SpecialColumnsOfGroup(TableGroup group);
 

@@ -38,6 +38,38 @@ TEST(DiffCommand, ListsChangedValuesAndAddedOrRemovedPartsAgainstAnotherGame) {
     EXPECT_EQ(same.out, "");
 }
 
+TEST(DiffCommand, TellsOfLinesThatBelongToNoVehicle) {
+    FixtureGame before;
+    FixtureGame after;
+    after.dir.Write(
+        "data/handling.cfg",
+        std::string(kFixtureHandling) +
+            "% GHOST 0.5 1.8 0.9 0.8 0.9 0.15 0.8 0.98 0.9 0.99 0.995 0.99 0.9 6.0\r\n");
+    std::string definitions = kFixtureDefinitions;
+    definitions.insert(definitions.rfind("end\r\n"),
+                       "92, ghost, ghost, car, GHOST, GHOST, null, normal, 10, 7, 0, 250, 0.7\r\n");
+    after.dir.Write("data/default.ide", definitions);
+    std::string colours = kFixtureColours;
+    colours.insert(colours.rfind("end\r\n"), "ghost, 1,1\r\n");
+    after.dir.Write("data/carcols.dat", colours);
+
+    const CliResult result = RunCliCaptured({"diff", after.path(), before.path()});
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_EQ(result.out,
+              "boat line GHOST added\ndefinition GHOST added\ncolour set ghost added\n");
+
+    // The same lines, changed: their values are compared as the vehicles' are.
+    FixtureGame changed;
+    changed.dir.Write(
+        "data/handling.cfg",
+        after.dir.Read("data/handling.cfg")
+            .replace(after.dir.Read("data/handling.cfg").find("GHOST 0.5"), 9, "GHOST 0.25"));
+    changed.dir.Write("data/default.ide", definitions);
+    changed.dir.Write("data/carcols.dat", colours);
+    EXPECT_EQ(RunCliCaptured({"diff", changed.path(), after.path()}).out,
+              "boat line GHOST boat.ThrustY 0.500 -> 0.250\n");
+}
+
 TEST(DiffCommand, ComparesWithTheBackupsWhichMustExist) {
     FixtureGame game;
     const CliResult noBackup = RunCliCaptured({"diff", game.path()});
