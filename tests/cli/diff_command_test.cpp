@@ -60,10 +60,9 @@ TEST(DiffCommand, TellsOfLinesThatBelongToNoVehicle) {
 
     // The same lines, changed: their values are compared as the vehicles' are.
     FixtureGame changed;
-    changed.dir.Write(
-        "data/handling.cfg",
-        after.dir.Read("data/handling.cfg")
-            .replace(after.dir.Read("data/handling.cfg").find("GHOST 0.5"), 9, "GHOST 0.25"));
+    std::string ghostMoved = after.dir.Read("data/handling.cfg");
+    ghostMoved.replace(ghostMoved.find("GHOST 0.5"), 9, "GHOST 0.25");
+    changed.dir.Write("data/handling.cfg", ghostMoved);
     changed.dir.Write("data/default.ide", definitions);
     changed.dir.Write("data/carcols.dat", colours);
     EXPECT_EQ(RunCliCaptured({"diff", changed.path(), after.path()}).out,
