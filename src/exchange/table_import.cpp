@@ -33,7 +33,9 @@ bool ReadCsvHeader(const CsvRecord& header, std::vector<const TableColumn*>& col
             identifierFound = true;
             identifierAt = i;
         } else if (column = FindTableColumn(name); !column) {
-            problems.push_back({header.line, name, "no such column"});
+            problems.push_back({header.line, name,
+                                name.empty() ? "column " + std::to_string(i + 1) + " has no name"
+                                             : "no such column"});
         }
         columns.push_back(column);
     }
