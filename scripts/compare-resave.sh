@@ -39,8 +39,12 @@ resave_options() {
 }
 before_options=$(resave_options "$before")
 after_options=$(resave_options "$after")
+# Error lines of older builds lack the "torqlet-cli:" prefix and the system's reason.
 untagged() {
-    sed -E 's/^([^ ].*): (removed|kept): /\1: /'
+    sed -E -e 's/^([^ ].*): (removed|kept): /\1: /' \
+        -e 's/^torqlet-cli check: (.*): cannot be read$/torqlet-cli: check: cannot read \1/' \
+        -e 's/^torqlet-cli check: /torqlet-cli: check: /' \
+        -e 's/^(torqlet-cli: check: cannot read [^:]*): .*$/\1/'
 }
 
 games=0

@@ -10,7 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TORQLET_FUZZ_BUILD:-$root/build/fuzz}
 seconds=${TORQLET_FUZZ_SECONDS:-20}
-targets=(handling_reader_fuzz definition_reader_fuzz colour_reader_fuzz round_trip_fuzz)
+targets=(handling_reader_fuzz definition_reader_fuzz colour_reader_fuzz round_trip_fuzz table_reader_fuzz)
 
 mkdir -p "$build"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DTORQLET_FUZZ=ON \

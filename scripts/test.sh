@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer, for Windows (MinGW-w64) and the fuzz targets, and runs:
 #   a check that only the Windows files include windows.h;
 #   the unit tests natively, under the sanitizers and (Windows build) under Wine;
-#   a check that the Linux and Windows builds write identical bytes;
+#   a check that the Linux and Windows builds write identical bytes (resave, export, import);
 #   the GUI tests of the real dialogs and the end-to-end tests (Wine + Xvfb);
 #   each fuzz target for a short bounded time.
 # Ends with one summary line and a non-zero exit on any failure.
@@ -69,7 +69,8 @@ wine_unit_tests() {
     return "$status"
 }
 
-# The Linux and Windows builds of torqlet-cli resave the sample game to the same bytes.
+# The Linux and Windows builds of torqlet-cli resave the sample game to the same bytes and export
+# the same tables; the Windows build imports the Linux build's tables as a resave.
 same_bytes_on_both_builds() {
     local work="$root/build/same-bytes"
     rm -rf "$work"
@@ -85,6 +86,22 @@ same_bytes_on_both_builds() {
         else
             status=1
         fi
+    done
+    # export writes the same tables, and importing one unchanged under Wine is a resave.
+    for format in csv json; do
+        build/native/torqlet-cli export "$work/linux" --format "$format" --out "$work/linux.$format" || return 1
+        timeout 300 wine build/mingw/torqlet-cli.exe export "$(winepath -w "$work/windows" 2>/dev/null)" \
+            --format "$format" --out "$(winepath -w "$work/windows.$format" 2>/dev/null)" || return 1
+        if cmp "$work/linux.$format" "$work/windows.$format"; then
+            echo "same bytes: export --format $format"
+        else
+            status=1
+        fi
+        timeout 300 wine build/mingw/torqlet-cli.exe import "$(winepath -w "$work/windows" 2>/dev/null)" \
+            "$(winepath -w "$work/linux.$format" 2>/dev/null)" || return 1
+        for file in handling.cfg default.ide carcols.dat; do
+            cmp "$work/linux/data/$file" "$work/windows/data/$file" || status=1
+        done
     done
     return "$status"
 }

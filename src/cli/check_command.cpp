@@ -8,6 +8,7 @@
 #include "cli/command_args.h"
 #include "cli/commands.h"
 #include "cli/finding_output.h"
+#include "cli/system_errors.h"
 #include "definitions/definition_writer.h"
 #include "game/game_session.h"
 #include "handling/handling_writer.h"
@@ -21,9 +22,9 @@ struct CheckedFile {
     bool reportMissing;  // the handling backup is missing until the editor first runs
 };
 
-// The findings of one file, in line order (PrintFinding).
-// Returns how many there were.
-std::size_t PrintFindings(const CheckedFile& file, const FindingList& all, std::ostream& out) {
+// The findings of one file, in line order, added to `ordered`.
+void OrderFindings(const CheckedFile& file, const FindingList& all,
+                   std::vector<const Finding*>& ordered) {
     std::vector<const Finding*> findings;
     for (const Finding& finding : all.findings) {
         if (finding.file == file.path)
@@ -31,10 +32,7 @@ std::size_t PrintFindings(const CheckedFile& file, const FindingList& all, std::
     }
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding* a, const Finding* b) { return a->line < b->line; });
-    for (const Finding* finding : findings) {
-        PrintFinding(*finding, out);
-    }
-    return findings.size();
+    ordered.insert(ordered.end(), findings.begin(), findings.end());
 }
 
 // Lines of a saved file that are longer than the pieces in which the next start reads lines: that
@@ -73,9 +71,13 @@ void AddOverlongWrittenLines(const GameSession& data, FindingSink& sink) {
 
 // Reads the files directly, without the backups and attribute changes of the editor's start-up,
 // so that checking never changes anything.
-int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (!CheckOperands("check", args, 1, 0, err))
+int RunCheck(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> args = arguments;
+    bool json = false;
+    if (!TakeFormatOption("check", args, "text", json, err) ||
+        !CheckOperands("check", args, 1, 0, err)) {
         return kExitUsage;
+    }
     const std::string& gameDir = args[0];
     if (!IsGameDirectory(gameDir))
         return NoGameDirectory("check", gameDir, err);
@@ -94,16 +96,24 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     };
 
     bool unreadable = false;
-    std::size_t findingCount = 0;
+    std::vector<const Finding*> ordered;
     for (const CheckedFile& file : files) {
         if (file.state == FileState::Unreadable) {
-            err << "torqlet-cli check: " << file.path << ": cannot be read\n";
+            err << "torqlet-cli: check: cannot read " << file.path << ReasonSuffix(file.path)
+                << "\n";
             unreadable = true;
         } else if (file.state == FileState::Missing && file.reportMissing) {
-            err << "torqlet-cli check: " << file.path << ": not found\n";
+            err << "torqlet-cli: check: " << file.path << ": not found\n";
         }
-        findingCount += PrintFindings(file, findings, out);
+        // Plain findings follow their file's error at once, as a reader of the terminal expects.
+        const std::size_t first = ordered.size();
+        OrderFindings(file, findings, ordered);
+        for (std::size_t i = first; i < ordered.size() && !json; ++i)
+            PrintFinding(*ordered[i], out);
     }
+    if (json)
+        PrintFindingsAsJson(ordered, out);
+    const std::size_t findingCount = ordered.size();
     if (findingCount > 0) {
         err << findingCount << (findingCount == 1 ? " finding" : " findings") << "\n";
     }
@@ -116,7 +126,7 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 const CliCommand kCheckCommand = {
     "check",
-    "check GAMEDIR",
+    "check GAMEDIR [--format text|json]",
     "list what the editor would drop or could never show, changing nothing",
     "Reads data\\handling.cfg, its backup data\\handling.cfg.original, data\\default.ide and\n"
     "data\\carcols.dat of the game directory as the editor does, without making backups or\n"
@@ -127,6 +137,10 @@ const CliCommand kCheckCommand = {
     "Each finding is printed as 'FILE:LINE: FATE: REASON', followed by the line itself,\n"
     "indented. FATE says what the next save does with the line: 'removed' (the save drops it,\n"
     "or what it holds) or 'kept' (the save writes it back, but the editor cannot show it).\n"
+    "\n"
+    "--format json prints a JSON array instead, one object a finding, one a line, with the\n"
+    "members file, line (null when the finding is about no one line), column (the column's\n"
+    "letter when the reason is about one, else null), reason, fate and text.\n"
     "\n"
     "Exit status: 0 when there is no finding; 1 when there are findings; 2 on a usage error,\n"
     "a missing game directory, a game directory without any of the three files, or a file\n"

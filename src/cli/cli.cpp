@@ -1,6 +1,5 @@
 #include "cli/cli.h"
 
-#include <algorithm>
 #include <array>
 #include <ostream>
 
@@ -9,8 +8,9 @@
 namespace torqlet {
 namespace {
 
-constexpr std::array<const CliCommand*, 3> kCommands = {&kResaveCommand, &kCheckCommand,
-                                                        &kShowCommand};
+constexpr std::array<const CliCommand*, 7> kCommands = {
+    &kResaveCommand, &kCheckCommand, &kShowCommand, &kExportCommand,
+    &kImportCommand, &kSetCommand,   &kDiffCommand};
 
 bool IsHelpOption(const std::string& arg) {
     return arg == "--help" || arg == "-h";
@@ -31,15 +31,28 @@ void PrintToolHelp(std::ostream& out) {
            "data\\default.ide, data\\carcols.dat) exactly as the Torqlet editor does.\n"
            "\n"
            "Commands:\n";
+    constexpr std::size_t kSummaryColumn = 26;
     for (const CliCommand* command : kCommands) {
         std::string synopsis = command->synopsis;
-        synopsis.resize(std::max<std::size_t>(synopsis.size() + 2, 26), ' ');
+        // A long synopsis has its summary on the next line, where the short ones have theirs.
+        if (synopsis.size() + 2 > kSummaryColumn)
+            synopsis += "\n" + std::string(kSummaryColumn + 2, ' ');
+        else
+            synopsis.resize(kSummaryColumn, ' ');
         out << "  " << synopsis << command->summary << "\n";
     }
     out << "  help [COMMAND]            show this help or a command's help\n"
+           "  --version                 show the version\n"
            "\n"
-           "Exit status: 0 success; 1 failure (findings of check, a resave that would remove\n"
-           "lines without --force); 2 usage or I/O error, or no game files in GAMEDIR.\n"
+           "Exit status:\n"
+           "  0  success; diff found no difference\n"
+           "  1  check found something; diff found differences; show or set named no vehicle;\n"
+           "     import or set met a bad value (nothing is written); a file could not be written;\n"
+           "     a save would remove lines Torqlet cannot read and --force was not given\n"
+           "  2  a usage error; no game directory, or none of the three files in it; a file that\n"
+           "     exists but cannot be read; diff without the backups to compare with\n"
+           "Errors go to standard error and begin with 'torqlet-cli:', naming the file and the\n"
+           "system's reason where there is one.\n"
            "Run 'torqlet-cli help COMMAND' or 'torqlet-cli COMMAND --help' for details.\n";
 }
 
@@ -76,6 +89,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (args[0] == "help" || IsHelpOption(args[0]))
         return RunHelp(args, out, err);
+    if (args[0] == "--version") {
+        out << "torqlet-cli " << TORQLET_VERSION << "\n";
+        return kExitOk;
+    }
     const CliCommand* command = FindCommand(args[0]);
     if (!command)
         return UsageError(err, "unknown command '" + args[0] + "'");

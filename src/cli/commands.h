@@ -19,5 +19,9 @@ struct CliCommand {
 extern const CliCommand kResaveCommand;
 extern const CliCommand kCheckCommand;
 extern const CliCommand kShowCommand;
+extern const CliCommand kExportCommand;
+extern const CliCommand kImportCommand;
+extern const CliCommand kSetCommand;
+extern const CliCommand kDiffCommand;
 
 }  // namespace torqlet

@@ -6,41 +6,19 @@
 #include "cli/cli.h"
 #include "cli/command_args.h"
 #include "cli/commands.h"
-#include "cli/finding_output.h"
+#include "cli/table_apply.h"
 #include "game/game_session.h"
 #include "game/unreadable_lines.h"
 
 namespace torqlet {
 namespace {
 
-constexpr const char* kForceOption = "--force";
-
-// Takes --force out of the arguments; true if it was there.
-bool TakeForceOption(std::vector<std::string>& args) {
-    const auto end = std::remove(args.begin(), args.end(), kForceOption);
-    const bool force = end != args.end();
-    args.erase(end, args.end());
-    return force;
-}
-
-// The lines the save would remove, listed as check lists them, and that nothing was written.
-int RefuseToRemoveLines(const std::vector<Finding>& removed, std::ostream& err) {
-    const std::size_t lines = CountLines(removed);
-    err << "torqlet-cli resave: saving would remove " << lines << (lines == 1 ? " line" : " lines")
-        << " that Torqlet cannot read; no data file was written\n";
-    for (const Finding& finding : removed) {
-        PrintFinding(finding, err);
-    }
-    err << "Run 'torqlet-cli resave --force GAMEDIR' to save anyway.\n";
-    return kExitFailed;
-}
-
 // Loads the game directory as the editor's start-up does (backups included) and saves it as the
 // editor's Save does, without edits. A save that would remove lines is refused unless forced, as
 // the editor asks before it.
 int RunResave(const std::vector<std::string>& arguments, std::ostream& /*out*/, std::ostream& err) {
     std::vector<std::string> args = arguments;
-    const bool force = TakeForceOption(args);
+    const bool force = TakeFlag(args, "--force");
     if (!CheckOperands("resave", args, 1, 0, err))
         return kExitUsage;
     const std::string& gameDir = args[0];
@@ -54,12 +32,8 @@ int RunResave(const std::vector<std::string>& arguments, std::ostream& /*out*/, 
         return NoGameFiles("resave", gameDir, err);
     const std::vector<Finding> removed = LinesSaveRemoves(findings.findings, data.paths);
     if (!removed.empty() && !force)
-        return RefuseToRemoveLines(removed, err);
-    const std::vector<std::string> failures = SaveGameData(data);
-    for (const std::string& failure : failures) {
-        err << failure << "\n";
-    }
-    return failures.empty() ? kExitOk : kExitFailed;
+        return RefuseToRemoveLines("resave", removed, err);
+    return SaveGameReportingFailures(data, err) ? kExitOk : kExitFailed;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "cli/vehicle_fields.h"
 #include "definitions/vehicle_def.h"
 #include "definitions/vehicle_type_words.h"
+#include "exchange/vehicle_table.h"
 #include "handling/handling_flags.h"
 
 namespace torqlet {
@@ -19,9 +20,10 @@ std::string Padded(std::string text, std::size_t width) {
     return text;
 }
 
-void PrintRow(std::string_view letter, std::string_view name, const std::string& value,
-              std::ostream& out) {
-    out << "  " << Padded(std::string(letter), 4) << Padded(std::string(name), 38) << value << "\n";
+// "  NAME  VALUE": every name is told once in the whole output, so that a script finds a value by
+// its name in the first field.
+void PrintRow(std::string_view name, const std::string& value, std::ostream& out) {
+    out << "  " << Padded(std::string(name), 38) << value << "\n";
 }
 
 void PrintHandling(const HandlingRecord& record, std::ostream& out) {
@@ -31,18 +33,20 @@ void PrintHandling(const HandlingRecord& record, std::ostream& out) {
         std::string value = ShownValue(column, record);
         if (isBoat && column.boatMeaning)
             value += "  (boat: " + std::string(column.boatMeaning) + ")";
-        PrintRow(column.letter, column.name, value, out);
+        PrintRow(column.name, value, out);
     }
 }
 
-void PrintSpecial(const SpecialData* special, const SpecialColumns& kind, std::ostream& out) {
+// Named as export names them ("boat.ThrustY"): the letters B, C, ... of a special line's header
+// are the vehicle line's letters too.
+void PrintSpecial(const SpecialData* special, TableGroup group, std::ostream& out) {
     if (!special)
         return;
-    out << "\n" << kind.caption << "\n";
-    for (int i = 0; i < kind.valueCount; ++i) {
-        // The first value is column B, as in the file's header.
-        PrintRow(ColumnLetter(static_cast<std::size_t>(i) + 1), kind.names[i],
-                 FormatFixed(special->Values[i], kSpecialShownDecimals), out);
+    out << "\n" << SpecialColumnsOfGroup(group).caption << "\n";
+    for (const TableColumn& column : VehicleTableColumns()) {
+        if (column.group == group)
+            PrintRow(column.name, FormatFixed(special->Values[column.index], kSpecialShownDecimals),
+                     out);
     }
 }
 
@@ -56,14 +60,15 @@ void PrintDefinition(const GameSession& data, const VehicleDef* definition, std:
     const std::string wheelName = wheel                            ? wheel->ModelName
                                   : definition->nWheelModelId == 0 ? std::string("none")
                                                                    : std::string("no wheel entry");
-    out << "  " << Padded("model id", 16) << definition->nModelId << "\n"
-        << "  " << Padded("model name", 16) << definition->ModelName << "\n"
-        << "  " << Padded("vehicle name", 16) << definition->VehicleName << "\n"
-        << "  " << Padded("type", 16) << VehicleTypeWord(definition->nVehicleType) << "\n"
-        << "  " << Padded("class", 16) << definition->VehicleClass << "\n"
-        << "  " << Padded("wheel model", 16) << wheelName << " (" << definition->nWheelModelId
+    out << "  " << Padded("nModelId", 16) << definition->nModelId << "\n"
+        << "  " << Padded("ModelName", 16) << definition->ModelName << "\n"
+        << "  " << Padded("VehicleName", 16) << definition->VehicleName << "\n"
+        << "  " << Padded("VehicleType", 16) << VehicleTypeWord(definition->nVehicleType) << "\n"
+        << "  " << Padded("VehicleClass", 16) << definition->VehicleClass << "\n"
+        << "  " << Padded("nWheelModelId", 16) << definition->nWheelModelId << " (" << wheelName
         << ")\n"
-        << "  " << Padded("wheel size", 16) << FormatFixed(definition->fWheelSize, 2) << "\n";
+        << "  " << Padded("fWheelSize", 16) << FormatFixed(definition->fWheelSize, kShownDecimals)
+        << "\n";
 }
 
 std::string DescribeColour(const ColourData& colours, std::int32_t index) {
@@ -91,7 +96,7 @@ void PrintColours(const GameSession& data, const VehicleDef* definition, std::os
     if (!set->pFirstPair)
         out << "  no colour pairs\n";
     for (const ColourPair* pair = set->pFirstPair; pair; pair = pair->pNext) {
-        out << "  "
+        out << "  ColourPair "
             << Padded(std::to_string(pair->nColour1) + "," + std::to_string(pair->nColour2), 10)
             << DescribeColour(data.colours, pair->nColour1) << " / "
             << DescribeColour(data.colours, pair->nColour2) << "\n";
@@ -102,8 +107,8 @@ void PrintColours(const GameSession& data, const VehicleDef* definition, std::os
 
 void PrintVehicle(const GameSession& data, const HandlingRecord& record, std::ostream& out) {
     PrintHandling(record, out);
-    for (const SpecialColumns& kind : kSpecialColumns) {
-        PrintSpecial(record.*kind.link, kind, out);
+    for (const TableGroup group : {TableGroup::Boat, TableGroup::Bike, TableGroup::Flying}) {
+        PrintSpecial(record.*SpecialColumnsOfGroup(group).link, group, out);
     }
     PrintDefinition(data, record.pVehicleDef, out);
     PrintColours(data, record.pVehicleDef, out);

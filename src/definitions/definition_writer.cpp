@@ -67,7 +67,7 @@ void AppendVehicleFields(std::string& out, const VehicleDef& definition,
     }
     if (wheels.size) {
         out += separator;
-        AppendFixed(out, definition.fWheelSize, 6);
+        AppendFixed(out, definition.fWheelSize, kWheelSizeWrittenDecimals);
     }
 }
 

@@ -22,7 +22,7 @@ constexpr const char* kBackupSuffix = ".original";
 // Backs the file up once and makes it replaceable. The results do not matter: a missing file
 // simply gets no backup, and an existing backup is never overwritten.
 void PrepareDataFile(const std::string& path) {
-    CopyFileIfNew(path, path + kBackupSuffix);
+    CopyFileIfNew(path, BackupPathOf(path));
     ClearFileAttributes(path);
 }
 
@@ -53,6 +53,10 @@ std::string NativePath(std::string_view joinedPath) {
     std::replace(path.begin(), path.end(), '\\', '/');
 #endif
     return path;
+}
+
+std::string BackupPathOf(const std::string& dataFile) {
+    return dataFile + kBackupSuffix;
 }
 
 bool IsGameDirectory(std::string_view gameDir) {

@@ -25,6 +25,9 @@ struct KeptPaths {
     std::string ColourFile;
 };
 
+// The one-time backup of a data file: the file's path with ".original" added.
+std::string BackupPathOf(const std::string& dataFile);
+
 // The data file paths under the game directory, native; nothing on disk is touched.
 KeptPaths GameFilePaths(std::string_view gameDir);
 

@@ -70,28 +70,10 @@ void AppendCarRuler(std::string& out) {
 }
 
 void AppendField(std::string& out, const VehicleColumn& column, const HandlingRecord& record) {
-    switch (column.kind) {
-        case FieldKind::Identifier: {
-            const char* identifier = ValueIn(column.text, record);
-            AppendPadded(out, identifier);
-            break;
-        }
-        case FieldKind::Number:
-            AppendFixed(out, ValueIn(column.number, record), column.writtenDecimals);
-            break;
-        case FieldKind::Integer:
-        case FieldKind::Switch:
-        case FieldKind::Lights:
-            AppendInt(out, ValueIn(column.integer, record));
-            break;
-        case FieldKind::DriveType:
-        case FieldKind::EngineType:
-            out += ValueIn(column.code, record);
-            break;
-        case FieldKind::Flags:
-            AppendHexUpper(out, ValueIn(column.flags, record));
-            break;
-    }
+    if (column.kind == FieldKind::Identifier)
+        AppendPadded(out, ValueIn(column.text, record));
+    else
+        AppendWrittenValue(out, column, record);
 }
 
 // The identifier padded to its width and a blank, then the values tab-separated.
@@ -151,6 +133,30 @@ void WriteSpecialSection(std::string& out, const ListSet& set, const SpecialColu
 }
 
 }  // namespace
+
+void AppendWrittenValue(std::string& out, const VehicleColumn& column,
+                        const HandlingRecord& record) {
+    switch (column.kind) {
+        case FieldKind::Identifier:
+            out += ValueIn(column.text, record);
+            break;
+        case FieldKind::Number:
+            AppendFixed(out, ValueIn(column.number, record), column.writtenDecimals);
+            break;
+        case FieldKind::Integer:
+        case FieldKind::Switch:
+        case FieldKind::Lights:
+            AppendInt(out, ValueIn(column.integer, record));
+            break;
+        case FieldKind::DriveType:
+        case FieldKind::EngineType:
+            out += ValueIn(column.code, record);
+            break;
+        case FieldKind::Flags:
+            AppendHexUpper(out, ValueIn(column.flags, record));
+            break;
+    }
+}
 
 std::string HandlingFileText(const ListSet& set) {
     const std::size_t specials = set.BoatList.Size() + set.BikeList.Size() + set.FlyingList.Size();

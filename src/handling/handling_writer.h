@@ -3,11 +3,17 @@
 #include <string>
 
 #include "handling/handling_record.h"
+#include "handling/vehicle_columns.h"
 
 namespace torqlet {
 
 // The whole handling file as the editor writes it: fixed comment blocks, one car line for every
 // vehicle, the boat, bike and flying lines, CR LF line ends.
 std::string HandlingFileText(const ListSet& set);
+
+// One value of a vehicle line as the file has it: numbers with the column's decimals, flags in
+// hexadecimal; the identifier without the padding of its column.
+void AppendWrittenValue(std::string& out, const VehicleColumn& column,
+                        const HandlingRecord& record);
 
 }  // namespace torqlet

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cli_fixture.h"
+#include "exchange/json_text.h"
 
 namespace torqlet::testing {
 namespace {
@@ -77,6 +78,27 @@ TEST(CheckCommand, TellsOfSavedLinesTooLongToReadBack) {
         << definitions.out;
 }
 
+TEST(CheckCommand, JsonHasOneObjectAFindingWithItsColumn) {
+    FixtureGame game;
+    const std::string badLine =
+        "BADDRIVE 1900.0 2.1 5.5 1.9 0.0 0.0 0.2 70 0.8 0.75 0.54 5 170.0 20.0 X P 7.0 0.65 0 "
+        "30.0 1.4 0.11 0.2 0.8 20000 0.25 -0.15 0.5 0.0 2 0 1";
+    game.dir.Write("data/handling.cfg", std::string(kFixtureHandling) + badLine + "\r\n");
+    const CliResult result = RunCliCaptured({"check", "--format", "json", game.path()});
+    EXPECT_EQ(result.exitCode, 1);
+    std::string file;
+    AppendJsonString(file, game.dir.File("data/handling.cfg"));
+    std::string text;
+    AppendJsonString(text, badLine);
+    EXPECT_EQ(result.out,
+              "[\n  {\"file\": " + file +
+                  ", \"line\": 6, \"column\": \"P\", \"reason\": \"column P: expected F, "
+                  "R or 4\", \"fate\": \"removed\", \"text\": " +
+                  text + "}\n]\n");
+    FixtureGame clean;
+    EXPECT_EQ(RunCliCaptured({"check", clean.path(), "--format=json"}).out, "[]\n");
+}
+
 TEST(CheckCommand, FileThatCannotBeReadIsAnError) {
     FixtureGame game;
     std::filesystem::remove(game.dir.File("data/default.ide"));
@@ -84,9 +106,10 @@ TEST(CheckCommand, FileThatCannotBeReadIsAnError) {
 
     const CliResult result = RunCliCaptured({"check", game.path()});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find(game.dir.File("data/default.ide") + ": cannot be read"),
-              std::string::npos)
-        << result.err;
+    // The system's reason follows: "Is a directory" on Linux, "Permission denied" on Windows.
+    const std::string told = "torqlet-cli: check: cannot read " + game.dir.File("data/default.ide");
+    EXPECT_EQ(result.err.rfind(told + ": ", 0), 0u) << result.err;
+    EXPECT_GT(result.err.find('\n'), told.size() + 2) << result.err;
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ TEST(ResaveCommand, ReportsEachFailureOnItsOwnLineAndSavesTheRest) {
 
     const CliResult result = RunCliCaptured({"resave", game.path()});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "Handling file could not be read at start-up; it was not saved\n");
+    EXPECT_EQ(result.err,
+              "torqlet-cli: Handling file could not be read at start-up; it was not saved\n");
     EXPECT_TRUE(std::filesystem::is_directory(game.dir.File("data/handling.cfg")));
     // The other two files are still written.
     EXPECT_NE(game.dir.Read("data/default.ide"), kFixtureDefinitions);

@@ -24,17 +24,17 @@ TEST(ShowCommand, ShowsOneVehiclesValuesDefinitionAndColours) {
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::string& out = result.out;
     for (const char* expected : {
-             "  A   Identifier                            PELICAN\n",
-             "  B   fMass                                 1900.00\n",
-             "  P   TransmissionData.nDriveType           F (FWD)\n",
-             "  ab  fSuspensionLowerLimit                 -0.15\n",
-             "  ae  nFlags                                2201 (1G_BOOST, TAILGATE_BOOT, "
+             "  Identifier                            PELICAN\n",
+             "  fMass                                 1900.00\n",
+             "  TransmissionData.nDriveType           F (FWD)\n",
+             "  fSuspensionLowerLimit                 -0.15\n",
+             "  nFlags                                2201 (1G_BOOST, TAILGATE_BOOT, "
              "HAS_NO_ROOF)\n",
-             "  ag  nRearLights                           1 (Small)\n",
-             "  class           richfamily\n",
-             "  wheel model     wheel_saloon (251)\n",
-             "  wheel size      0.70\n",
-             "  2,1       2 cherry red rgb 132,4,16 / 1 white [white] rgb 245,245,245\n",
+             "  nRearLights                           1 (Small)\n",
+             "  VehicleClass    richfamily\n",
+             "  nWheelModelId   251 (wheel_saloon)\n",
+             "  fWheelSize      0.70\n",
+             "  ColourPair 2,1       2 cherry red rgb 132,4,16 / 1 white [white] rgb 245,245,245\n",
          }) {
         EXPECT_NE(out.find(expected), std::string::npos) << expected << "\nin\n" << out;
     }
@@ -47,11 +47,11 @@ TEST(ShowCommand, BoatShowsItsBoatDataAndBoatMeanings) {
     const CliResult result = RunCliCaptured({"show", game.path(), "DOCKTUG"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     for (const char* expected : {
-             "  J   fTractionMultiplier                   0.80  (boat: Bank Force Mult)\n",
+             "  fTractionMultiplier                   0.80  (boat: Bank Force Mult)\n",
              "Boat Data\n",
-             "  B   ThrustY                               0.550000\n",
-             "  O   Look_L_R_BehindCamHeight              6.000000\n",
-             "  type            boat\n",
+             "  boat.ThrustY                          0.550000\n",
+             "  boat.Look_L_R_BehindCamHeight         6.000000\n",
+             "  VehicleType     boat\n",
          }) {
         EXPECT_NE(result.out.find(expected), std::string::npos) << expected << "\nin\n"
                                                                 << result.out;
@@ -60,13 +60,32 @@ TEST(ShowCommand, BoatShowsItsBoatDataAndBoatMeanings) {
 
 TEST(ShowCommand, UnknownNameIsAnErrorAndNamesAreCaseSensitive) {
     FixtureGame game;
-    for (const char* name : {"pelican", "NOSUCHCAR", "CORAL"}) {
-        const CliResult result = RunCliCaptured({"show", game.path(), name});
-        EXPECT_EQ(result.exitCode, 1) << name;
+    const std::string handling = game.dir.File("data/handling.cfg");
+    const struct {
+        const char* name;
+        std::string error;
+    } cases[] = {
+        {"pelican", "no vehicle named 'pelican'; did you mean PELICAN?"},
+        {"NOSUCHCAR", "no vehicle named 'NOSUCHCAR'"},
+        {"CORAL", "no vehicle named 'CORAL'; did you mean coral?"},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = RunCliCaptured({"show", game.path(), c.name});
+        EXPECT_EQ(result.exitCode, 1) << c.name;
         EXPECT_EQ(result.out, "");
-        EXPECT_NE(result.err.find(std::string("no vehicle named '") + name + "'"),
-                  std::string::npos);
+        EXPECT_EQ(result.err, "torqlet-cli: show: " + handling + ": " + c.error + "\n");
     }
+}
+
+TEST(ShowCommand, JsonFormsHaveTheNamesAndTheExportsValues) {
+    FixtureGame game;
+    const CliResult names = RunCliCaptured({"show", game.path(), "--format", "json"});
+    EXPECT_EQ(names.out, "[\n  \"coral\",\n  \"DOCKTUG\",\n  \"PELICAN\"\n]\n");
+    const CliResult vehicle = RunCliCaptured({"show", game.path(), "DOCKTUG", "--format=json"});
+    ASSERT_EQ(vehicle.exitCode, 0) << vehicle.err;
+    EXPECT_EQ(vehicle.out.rfind("{\"Identifier\": \"DOCKTUG\", \"fMass\": 9000.0, ", 0), 0u);
+    EXPECT_NE(vehicle.out.find("\"boat.ThrustY\": 0.550, "), std::string::npos);
+    EXPECT_EQ(RunCliCaptured({"show", game.path(), "--format", "csv"}).exitCode, 2);
 }
 
 }  // namespace
