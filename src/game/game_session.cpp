@@ -1,10 +1,56 @@
 #include "game/game_session.h"
 
+#include <functional>
+
 #include "colours/colour_reader.h"
 #include "definitions/definition_reader.h"
+#include "game/lost_content.h"
 #include "handling/handling_reader.h"
 
 namespace torqlet {
+namespace {
+
+// Reads one data file once: its bytes go to the reader and, when findings are wanted, to the
+// search for what the reader keeps quiet about; what the file held is kept to notice changes.
+template <typename Read>
+FileState ReadDataFile(const std::string& path, DataFileKind kind, FindingSink* sink,
+                       KnownContent& onDisk, Read read) {
+    std::string bytes;
+    const FileState state = LoadFileBytes(path, bytes);
+    onDisk = state == FileState::Loaded ? ContentOf(bytes) : KnownContent{};
+    if (state != FileState::Loaded)
+        return state;
+    if (!sink) {
+        read(bytes, FileFindings());
+        return state;
+    }
+    FindingList found;
+    read(bytes, FileFindings(&found, path));
+    FindContentSaveLoses(bytes, kind, found.findings, FileFindings(&found, path));
+    for (Finding& finding : found.findings) {
+        sink->Add(std::move(finding));
+    }
+    return state;
+}
+
+}  // namespace
+
+KnownContent ContentOf(std::string_view bytes) {
+    return {true, bytes.size(), std::hash<std::string_view>{}(bytes)};
+}
+
+bool ChangedOnDisk(const std::string& path, const KnownContent& known) {
+    std::string bytes;
+    switch (LoadFileBytes(path, bytes)) {
+        case FileState::Missing:
+            return known.present;
+        case FileState::Unreadable:
+            return true;
+        case FileState::Loaded:
+            break;
+    }
+    return ContentOf(bytes) != known;
+}
 
 bool NoGameFilesFound(const GameSession& data) {
     return data.handlingFileState == FileState::Missing &&
@@ -13,7 +59,8 @@ bool NoGameFilesFound(const GameSession& data) {
 }
 
 void LoadGameData(GameSession& data, std::string_view gameDir, FindingSink* findings) {
-    data.paths = PrepareGameFiles(gameDir);
+    data.backupFailures.clear();
+    data.paths = PrepareGameFiles(gameDir, &data.backupFailures);
     ReadGameFiles(data, findings);
 }
 
@@ -23,12 +70,25 @@ void ReadGameData(GameSession& data, std::string_view gameDir, FindingSink* find
 }
 
 void ReadGameFiles(GameSession& data, FindingSink* findings) {
-    data.colourFileState = ReadColourFile(data.paths.ColourFile, data.colours, findings);
-    data.handlingFileState = ReadHandlingFile(data.paths.HandlingFile, data.CurrentSet, findings);
+    data.colourFileState =
+        ReadDataFile(data.paths.ColourFile, DataFileKind::Colours, findings, data.coloursOnDisk,
+                     [&](std::string_view bytes, const FileFindings& found) {
+                         ReadColourText(bytes, data.colours, found);
+                     });
+    data.handlingFileState =
+        ReadDataFile(data.paths.HandlingFile, DataFileKind::Handling, findings,
+                     data.handlingOnDisk, [&](std::string_view bytes, const FileFindings& found) {
+                         ReadHandlingText(bytes, data.CurrentSet, found);
+                     });
+    // The backup is never saved: only its reader's findings count.
     data.handlingBackupState =
         ReadHandlingFile(data.paths.HandlingBackup, data.BackupSet, findings);
-    data.definitionFileState = ReadVehicleDefinitions(data.paths.DefinitionFile, data.definitions,
-                                                      data.CurrentSet.HandlingList, findings);
+    data.definitionFileState =
+        ReadDataFile(data.paths.DefinitionFile, DataFileKind::Definitions, findings,
+                     data.definitionsOnDisk, [&](std::string_view bytes, const FileFindings& found) {
+                         ReadDefinitionText(bytes, data.definitions, data.CurrentSet.HandlingList,
+                                            found);
+                     });
 }
 
 }  // namespace torqlet
