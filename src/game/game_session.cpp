@@ -45,7 +45,7 @@ bool ChangedOnDisk(const std::string& path, const KnownContent& known) {
         case FileState::Missing:
             return known.present;
         case FileState::Unreadable:
-            return true;
+            return false;
         case FileState::Loaded:
             break;
     }

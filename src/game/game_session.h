@@ -27,8 +27,8 @@ struct KnownContent {
 };
 KnownContent ContentOf(std::string_view bytes);
 
-// True when the file no longer holds the known content. A file that cannot be read now counts as
-// changed: it is not what was read.
+// True when the file no longer holds the known content. A file that cannot be read now (locked by
+// another program) is not known to have changed; a save tells if it cannot write it.
 bool ChangedOnDisk(const std::string& path, const KnownContent& known);
 
 // One game directory as the editor and torqlet-cli hold it from start-up to the end of the run:
