@@ -108,17 +108,20 @@ bool ClearFileAttributes(const std::string& path) {
 }
 
 std::string SaveTargetOf(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
-        return path;
+    // What the name leads to, a symbolic link followed. Not only where the attributes show a
+    // reparse point: Wine shows a POSIX link as a plain file, and only the final path tells.
     HANDLE file = OpenExisting(path, FILE_READ_ATTRIBUTES, FILE_FLAG_BACKUP_SEMANTICS);
-    if (file == INVALID_HANDLE_VALUE)
-        return {};
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD attributes = GetFileAttributesA(path.c_str());
+        const bool link = attributes != INVALID_FILE_ATTRIBUTES &&
+                          (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+        return link ? std::string() : path;  // a link that leads nowhere, or nothing at all
+    }
     char resolved[32768];
     const DWORD length = GetFinalPathNameByHandleA(file, resolved, sizeof resolved, 0);
     CloseHandle(file);
     if (length == 0 || length >= sizeof resolved)
-        return {};
+        return path;
     return WithoutLongPathPrefix(std::string(resolved, length));
 }
 

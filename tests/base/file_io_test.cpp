@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,7 +84,23 @@ TEST(MakeBackupIfNew, CopiesOnceAndNeverTouchesAnExistingBackup) {
               (std::vector<std::string>{"folder", "handling.cfg", "handling.cfg.original"}));
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+// A data file that is a symbolic link (a mod manager's) is written through: its target gets the
+// new bytes. Under Wine a link shows as a plain file; only the final path of an open file tells.
+TEST(WriteFileAtomically, WritesThroughASymbolicLink) {
+    TempDir dir;
+    const std::string modFile = dir.Write("mods/carcols.dat", "old colours");
+    const std::string link = dir.File("data/carcols.dat");
+    fs::create_directories(dir.File("data"));
+    // Wine 8 says yes but makes no link; scripts/test.sh checks a POSIX link under Wine instead.
+    if (!CreateSymbolicLinkA(link.c_str(), modFile.c_str(), 0) || ReadBytes(link) != "old colours")
+        GTEST_SKIP() << "no symbolic links here";
+    ASSERT_EQ(WriteFileAtomically(link, "new colours"), WriteFailure::None);
+    EXPECT_EQ(ReadBytes(modFile), "new colours");
+    EXPECT_EQ(ReadBytes(link), "new colours");
+    EXPECT_EQ(Names(dir.File("mods")), std::vector<std::string>{"carcols.dat"});
+}
+#else
 using testing::DropRootPrivileges;
 using testing::LimitFileSize;
 using testing::RunInChild;
