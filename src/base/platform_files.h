@@ -47,7 +47,8 @@ class TemporaryFile {
     TemporaryFile(TemporaryFile&& other) noexcept;
     TemporaryFile& operator=(TemporaryFile&& other) noexcept;
 
-    // Creates "<beside>.torqlet-<unique>" in beside's folder.
+    // Creates "<beside>.torqlet-<process id>-<n>" in beside's folder, n the first number whose
+    // name is free.
     bool Create(const std::string& beside);
     // Writes all the bytes, or fails.
     bool Write(std::string_view bytes);

@@ -2,9 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -46,11 +44,10 @@ bool WriteAll(int file, std::string_view bytes) {
     return true;
 }
 
-std::string UniqueSuffix() {
-    static std::atomic<unsigned> counter{0};
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    return std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" +
-           std::to_string(static_cast<unsigned long long>(stamp) % 1000000007ULL);
+// The process id keeps two editors apart; a name that is taken (left by a killed process with the
+// same id, or planted) is passed over for the next attempt's.
+std::string TemporaryName(const std::string& beside, int attempt) {
+    return beside + ".torqlet-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
 }
 
 }  // namespace
@@ -152,7 +149,7 @@ TemporaryFile& TemporaryFile::operator=(TemporaryFile&& other) noexcept {
 bool TemporaryFile::Create(const std::string& beside) {
     Remove();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = beside + ".torqlet-" + UniqueSuffix();
+        const std::string candidate = TemporaryName(beside, attempt);
         // O_EXCL: never an existing file, and never through a link planted at the name.
         const int file = open(candidate.c_str(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);

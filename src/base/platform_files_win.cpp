@@ -1,7 +1,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <atomic>
 #include <string>
 #include <utility>
 
@@ -33,10 +32,11 @@ bool IsRegular(HANDLE file) {
            (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-std::string UniqueSuffix() {
-    static std::atomic<unsigned> counter{0};
-    return std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++) + "-" +
-           std::to_string(GetTickCount64() % 1000000007ULL);
+// The process id keeps two editors apart; a name that is taken (left by a killed process with the
+// same id, or planted) is passed over for the next attempt's.
+std::string TemporaryName(const std::string& beside, int attempt) {
+    return beside + ".torqlet-" + std::to_string(GetCurrentProcessId()) + "-" +
+           std::to_string(attempt);
 }
 
 // "\\?\C:\x" -> "C:\x", "\\?\UNC\server\share" -> "\\server\share".
@@ -154,7 +154,7 @@ TemporaryFile& TemporaryFile::operator=(TemporaryFile&& other) noexcept {
 bool TemporaryFile::Create(const std::string& beside) {
     Remove();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = beside + ".torqlet-" + UniqueSuffix();
+        const std::string candidate = TemporaryName(beside, attempt);
         // CREATE_NEW: never an existing file or a link planted at the name.
         HANDLE file = CreateFileA(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);

@@ -111,7 +111,7 @@ using testing::WaitForChild;
 TEST(WriteFileAtomically, KeepsModeOwnerGroupAndSymbolicLinksOfTheFileItReplaces) {
     TempDir dir;
     const std::string privateFile = dir.Write("data/handling.cfg", "old");
-    ASSERT_EQ(chmod(privateFile.c_str(), 0600), 0);
+    ASSERT_EQ(chmod(privateFile.c_str(), 0640), 0);
     const bool root = geteuid() == 0;
     if (root) {
         ASSERT_EQ(chown(privateFile.c_str(), testing::kNobody, testing::kNobody), 0);
@@ -119,7 +119,7 @@ TEST(WriteFileAtomically, KeepsModeOwnerGroupAndSymbolicLinksOfTheFileItReplaces
     ASSERT_EQ(WriteFileAtomically(privateFile, "new"), WriteFailure::None);
     struct stat status {};
     ASSERT_EQ(stat(privateFile.c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
     if (root) {
         EXPECT_EQ(status.st_uid, testing::kNobody);
         EXPECT_EQ(status.st_gid, testing::kNobody);
@@ -149,10 +149,17 @@ TEST(WriteFileAtomically, NeverReadsOrReplacesWhatIsNoRegularFile) {
     ASSERT_EQ(symlink(loop.c_str(), loop.c_str()), 0);
     for (const std::string& path : {fifo, dangling, loop}) {
         SCOPED_TRACE(path);
-        std::string bytes;
-        EXPECT_EQ(LoadFileBytes(path, bytes), FileState::Unreadable);
-        EXPECT_EQ(WriteFileAtomically(path, "x"), WriteFailure::CannotOpen);
-        EXPECT_EQ(MakeBackupIfNew(path, path + ".original"), BackupResult::SourceUnreadable);
+        // In a child with an alarm: a FIFO that blocks fails the test rather than hang it.
+        const int result = testing::RunInChild([&] {
+            alarm(20);
+            std::string bytes;
+            const bool ok = LoadFileBytes(path, bytes) == FileState::Unreadable &&
+                            WriteFileAtomically(path, "x") == WriteFailure::CannotOpen &&
+                            MakeBackupIfNew(path, path + ".original") ==
+                                BackupResult::SourceUnreadable;
+            return ok ? 0 : 1;
+        });
+        EXPECT_EQ(result, 0);
     }
     struct stat status {};
     ASSERT_EQ(lstat(fifo.c_str(), &status), 0);
@@ -163,13 +170,24 @@ TEST(WriteFileAtomically, NeverReadsOrReplacesWhatIsNoRegularFile) {
     EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"dangling", "fifo", "loop"}));
 }
 
-// A link planted at a temporary name (the old fixed one included) is never written through.
+// A link planted at a temporary name (the old fixed one, and the next ones this process would
+// take) is never written through, and nothing that exists is truncated.
 TEST(WriteFileAtomically, NeverWritesThroughALinkAtATemporaryName) {
     TempDir dir;
     const std::string victim = dir.Write("victim", "unrelated");
     const std::string path = dir.Write("handling.cfg", "old");
     ASSERT_EQ(symlink(victim.c_str(), (path + ".torqlet-new").c_str()), 0);
-    ASSERT_EQ(WriteFileAtomically(path, "new"), WriteFailure::None);
+    const int result = RunInChild([&] {
+        const std::string name = path + ".torqlet-" + std::to_string(getpid()) + "-";
+        for (int n = 0; n < 2; ++n) {
+            if (symlink(victim.c_str(), (name + std::to_string(n)).c_str()) != 0)
+                return 98;
+        }
+        fs::copy_file(victim, name + "2");  // another save's, half written
+        const WriteFailure failure = WriteFileAtomically(path, "new");
+        return ReadBytes(name + "2") == "unrelated" ? static_cast<int>(failure) : 97;
+    });
+    EXPECT_EQ(result, static_cast<int>(WriteFailure::None));
     EXPECT_EQ(ReadBytes(victim), "unrelated");
     struct stat status {};
     ASSERT_EQ(lstat(path.c_str(), &status), 0);
