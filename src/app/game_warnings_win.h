@@ -5,8 +5,8 @@
 namespace torqlet {
 
 // Once the main dialog is shown at start-up: the backups that could not be made, in one message,
-// "No game files found in DIRECTORY" when none of the three files is there, and the lines Torqlet cannot read, which a save would remove, when there
-// are any (caption "Torqlet" both).
+// "No game files found in DIRECTORY" when none of the three files is there, and the lines Torqlet
+// cannot read, which a save would remove, when there are any (caption "Torqlet" both).
 void ShowStartupWarnings(AppState& state);
 
 // The menu command: the lines Torqlet cannot read, or that there are none.

@@ -67,7 +67,7 @@ BackupResult MakeBackupIfNew(const std::string& source, const std::string& backu
                       temporary.Finish(source) && temporary.PlaceIfNew(backup);
     // Another start may have made it in the meantime; that one is kept.
     return made || KindOf(backup) != PathKind::Missing ? BackupResult::Present
-                                                        : BackupResult::Failed;
+                                                       : BackupResult::Failed;
 }
 
 }  // namespace torqlet

@@ -151,8 +151,9 @@ bool TemporaryFile::Create(const std::string& beside) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate = TemporaryName(beside, attempt);
         // O_EXCL: never an existing file, and never through a link planted at the name.
-        const int file = open(candidate.c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+        const int file =
+            open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                 0600);
         if (file >= 0) {
             path_ = candidate;
             handle_ = file;
@@ -214,8 +215,8 @@ bool TemporaryFile::PlaceIfNew(const std::string& target) {
     bool placed = link(path_.c_str(), target.c_str()) == 0;
     if (!placed && errno != EEXIST) {
         struct stat status {};
-        placed = lstat(target.c_str(), &status) != 0 &&
-                 std::rename(path_.c_str(), target.c_str()) == 0;
+        placed =
+            lstat(target.c_str(), &status) != 0 && std::rename(path_.c_str(), target.c_str()) == 0;
     }
     Remove();
     if (placed)

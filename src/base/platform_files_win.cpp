@@ -79,7 +79,8 @@ ReadResult ReadRegularFile(const std::string& path, std::string& bytes) {
     std::size_t filled = 0;
     bool failed = false;
     while (filled < bytes.size()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - filled, 1u << 30));
+        const DWORD chunk =
+            static_cast<DWORD>(std::min<std::size_t>(bytes.size() - filled, 1u << 30));
         DWORD count = 0;
         if (!ReadFile(file, bytes.data() + filled, chunk, &count, nullptr)) {
             failed = true;

@@ -90,8 +90,8 @@ const CliCommand kResaveCommand = {
     "\n"
     "Exit status: 0 when all three files were written; 1 when a file could not be written (one\n"
     "line per failure on standard error) or when the save would remove lines or a backup could\n"
-    "not be made and --force was not given; 2 on a usage error, a missing game directory, or a game directory without any\n"
-    "of the three files.\n",
+    "not be made and --force was not given; 2 on a usage error, a missing game directory, or a\n"
+    "game directory without any of the three files.\n",
     RunResave,
 };
 

@@ -76,19 +76,18 @@ void ReadGameFiles(GameSession& data, FindingSink* findings) {
                          ReadColourText(bytes, data.colours, found);
                      });
     data.handlingFileState =
-        ReadDataFile(data.paths.HandlingFile, DataFileKind::Handling, findings,
-                     data.handlingOnDisk, [&](std::string_view bytes, const FileFindings& found) {
+        ReadDataFile(data.paths.HandlingFile, DataFileKind::Handling, findings, data.handlingOnDisk,
+                     [&](std::string_view bytes, const FileFindings& found) {
                          ReadHandlingText(bytes, data.CurrentSet, found);
                      });
     // The backup is never saved: only its reader's findings count.
     data.handlingBackupState =
         ReadHandlingFile(data.paths.HandlingBackup, data.BackupSet, findings);
-    data.definitionFileState =
-        ReadDataFile(data.paths.DefinitionFile, DataFileKind::Definitions, findings,
-                     data.definitionsOnDisk, [&](std::string_view bytes, const FileFindings& found) {
-                         ReadDefinitionText(bytes, data.definitions, data.CurrentSet.HandlingList,
-                                            found);
-                     });
+    data.definitionFileState = ReadDataFile(
+        data.paths.DefinitionFile, DataFileKind::Definitions, findings, data.definitionsOnDisk,
+        [&](std::string_view bytes, const FileFindings& found) {
+            ReadDefinitionText(bytes, data.definitions, data.CurrentSet.HandlingList, found);
+        });
 }
 
 }  // namespace torqlet

@@ -83,8 +83,7 @@ bool HasFieldsAfterLastColumn(std::string_view line, std::size_t& extraStart) {
     return extra;
 }
 
-void CheckLine(std::string_view line, int number, DataFileKind kind,
-               const FileFindings& findings) {
+void CheckLine(std::string_view line, int number, DataFileKind kind, const FileFindings& findings) {
     const std::size_t zero = line.find('\0');
     if (zero == 0) {
         findings.Removed(number, "line starts with a zero byte: the whole line is not read", line);
@@ -93,21 +92,20 @@ void CheckLine(std::string_view line, int number, DataFileKind kind,
     // What the reader sees of the line ends at a zero byte.
     const std::string_view read = line.substr(0, zero);
     const std::size_t carriageReturn = read.find('\r');
-    if (carriageReturn != std::string_view::npos &&
-        carriageReturn + 1 < read.size()) {
+    if (carriageReturn != std::string_view::npos && carriageReturn + 1 < read.size()) {
         findings.Removed(number, "text after a carriage return inside the line is not read", line);
         return;
     }
     std::size_t extraStart = 0;
     if (kind == DataFileKind::Handling && HasFieldsAfterLastColumn(read, extraStart)) {
-        findings.Removed(number,
-                         "fields after the last column are not read: " +
-                             Shortened(read.substr(extraStart)),
-                         line);
+        findings.Removed(
+            number,
+            "fields after the last column are not read: " + Shortened(read.substr(extraStart)),
+            line);
         return;
     }
-    if (zero != std::string_view::npos && line.find_first_not_of(std::string_view("\0 \t\r", 4), zero) !=
-                                              std::string_view::npos) {
+    if (zero != std::string_view::npos &&
+        line.find_first_not_of(std::string_view("\0 \t\r", 4), zero) != std::string_view::npos) {
         findings.Removed(number, "text after a zero byte inside the line is not read", line);
     }
 }

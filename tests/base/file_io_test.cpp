@@ -153,10 +153,10 @@ TEST(WriteFileAtomically, NeverReadsOrReplacesWhatIsNoRegularFile) {
         const int result = testing::RunInChild([&] {
             alarm(20);
             std::string bytes;
-            const bool ok = LoadFileBytes(path, bytes) == FileState::Unreadable &&
-                            WriteFileAtomically(path, "x") == WriteFailure::CannotOpen &&
-                            MakeBackupIfNew(path, path + ".original") ==
-                                BackupResult::SourceUnreadable;
+            const bool ok =
+                LoadFileBytes(path, bytes) == FileState::Unreadable &&
+                WriteFileAtomically(path, "x") == WriteFailure::CannotOpen &&
+                MakeBackupIfNew(path, path + ".original") == BackupResult::SourceUnreadable;
             return ok ? 0 : 1;
         });
         EXPECT_EQ(result, 0);
@@ -261,9 +261,8 @@ TEST(WriteFileAtomically, AKillDuringALargeSaveLeavesTheOldOrTheNewFile) {
     const std::string path = dir.Write("handling.cfg", old);
     const std::string next(30 << 20, 'n');
     for (int round = 0; round < 8; ++round) {
-        const pid_t child = StartChild([&] {
-            return static_cast<int>(WriteFileAtomically(path, round % 2 ? old : next));
-        });
+        const pid_t child = StartChild(
+            [&] { return static_cast<int>(WriteFileAtomically(path, round % 2 ? old : next)); });
         usleep(static_cast<useconds_t>(2000 + round * 4000));
         kill(child, SIGKILL);
         WaitForChild(child);
@@ -289,7 +288,8 @@ TEST(MakeBackupIfNew, APartialBackupNeverHasTheFinalName) {
     const std::string large(40 << 20, 'L');
     dir.Write("handling.cfg", large);
     for (int round = 0; round < 8; ++round) {
-        const pid_t child = StartChild([&] { return static_cast<int>(MakeBackupIfNew(source, backup)); });
+        const pid_t child =
+            StartChild([&] { return static_cast<int>(MakeBackupIfNew(source, backup)); });
         usleep(static_cast<useconds_t>(1000 + round * 3000));
         kill(child, SIGKILL);
         WaitForChild(child);

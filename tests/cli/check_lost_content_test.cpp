@@ -43,7 +43,8 @@ TEST(CheckCommand, NamesEveryPieceASaveDropsSilently) {
         {"fields after the last column", "data/handling.cfg",
          std::string(kCarLine) + " 7 extra\r\n",
          ":1: removed: fields after the last column are not read: 7 extra"},
-        {"CR-only line ends", "data/carcols.dat", "col\r0,0,0 0 black\rend\rcar\rpelican, 0,0\rend\r",
+        {"CR-only line ends", "data/carcols.dat",
+         "col\r0,0,0 0 black\rend\rcar\rpelican, 0,0\rend\r",
          ":1: removed: text after a carriage return inside the line is not read"},
         {"a zero byte inside a colour line", "data/carcols.dat",
          std::string("col\n0,0,0 0 black\nend\ncar\npelican, 0,0", 39) + std::string(1, '\0') +
@@ -102,7 +103,8 @@ TEST(CheckCommand, NeverPrintsMoreThanAFewHundredCharactersOfALine) {
 // A pair "a,a" that names a missing colour names it once.
 TEST(CheckCommand, APairOfOneMissingColourIsToldOnce) {
     FixtureGame game;
-    game.dir.Write("data/carcols.dat", std::string(kFixtureColours) + "car\r\nghost, 7,7\r\nend\r\n");
+    game.dir.Write("data/carcols.dat",
+                   std::string(kFixtureColours) + "car\r\nghost, 7,7\r\nend\r\n");
     const CliResult result = RunCliCaptured({"check", game.path()});
     EXPECT_EQ(Count(result.out, "pair 7,7 names colour 7"), 1u) << result.out;
 }

@@ -133,8 +133,10 @@ TEST(DefinitionWriter, SwitchesToBareCommasJustPastTheLinePieceLength) {
     for (const std::size_t length : {std::size_t{1022}, std::size_t{1023}}) {
         SCOPED_TRACE(length);
         const std::string name(length - fixed.size(), 'm');
-        const std::string written = ReadAndWrite("cars\n90," + name + ",a,car,BIG,x,y,normal,1,2,0,250,0.7\nend\n");
-        const std::string usual = "90,\t" + name + ",\ta,\tcar,\tBIG,\tx,\ty,\tnormal,\t1,\t2,\t0,\t250,\t0.700000";
+        const std::string written =
+            ReadAndWrite("cars\n90," + name + ",a,car,BIG,x,y,normal,1,2,0,250,0.7\nend\n");
+        const std::string usual =
+            "90,\t" + name + ",\ta,\tcar,\tBIG,\tx,\ty,\tnormal,\t1,\t2,\t0,\t250,\t0.700000";
         ASSERT_EQ(usual.size(), length);
         const std::string bare = "90," + name + ",a,car,BIG,x,y,normal,1,2,0,250,0.700000";
         EXPECT_EQ(written, "cars\r\n" + (length == 1022 ? usual : bare) + "\r\nend\r\n");

@@ -121,8 +121,9 @@ class SmallGameSave : public ::testing::Test {
 TEST_F(SmallGameSave, AFailureBeforeTheRenamesLeavesEveryOldFile) {
     fs::remove(session.paths.ColourFile);
     fs::create_directories(session.paths.ColourFile);  // no file a save could replace
-    EXPECT_EQ(SaveGameData(session), (std::vector<std::string>{"Unable to open colour file for writing",
-                                                               kNothingSavedMessage}));
+    EXPECT_EQ(
+        SaveGameData(session),
+        (std::vector<std::string>{"Unable to open colour file for writing", kNothingSavedMessage}));
     EXPECT_EQ(game.Read("data/handling.cfg"), testing::kSmallHandling);
     EXPECT_EQ(game.Read("data/default.ide"), testing::kSmallDefinitions);
     std::size_t names = 0;
@@ -176,7 +177,8 @@ TEST(SaveGameData, AKillDuringASaveLeavesOldOrNewFilesInOrder) {
                     " 1900.0 2.1 5.5 1.9 0.0 0.0 0.2 70 0.8 0.75 0.54 5 170.0 20.0 F P 7.0 0.65 "
                     "0 30.0 1.4 0.11 0.2 0.8 20000 0.25 -0.15 0.5 0.0 2 0 1\n";
         if (i % 10 == 0) {
-            definitions += std::to_string(i) + ", m, t, car, " + name + ", N, null, normal, 10, 7, 0\n";
+            definitions +=
+                std::to_string(i) + ", m, t, car, " + name + ", N, null, normal, 10, 7, 0\n";
             colours += name + ", 0,0\n";
         }
     }
