@@ -10,6 +10,50 @@
 namespace torqlet {
 namespace {
 
+// Keeps a file's findings, at most kFindingsPerLine of them for one line: a line of a hundred
+// thousand bad pairs tells of the first ones and how many more there are, so that what is held
+// stays a small multiple of the file.
+class FileFindingList final : public FindingSink {
+  public:
+    static constexpr int kFindingsPerLine = 20;
+
+    void Add(Finding finding) override {
+        if (finding.line > 0 && !findings.empty() && findings.back().line == finding.line) {
+            if (++sameLine_ > kFindingsPerLine) {
+                ++more_;
+                moreRemoved_ = moreRemoved_ || finding.fate == LineFate::Removed;
+                moreAbout_ = std::move(finding);
+                return;
+            }
+        } else {
+            CloseLine();
+            sameLine_ = 1;
+        }
+        findings.push_back(std::move(finding));
+    }
+
+    // Tells how many findings of the last line were left out.
+    void CloseLine() {
+        if (more_ == 0)
+            return;
+        Finding summary = std::move(moreAbout_);
+        summary.reason = std::to_string(more_) + " more findings on this line";
+        summary.fate = moreRemoved_ ? LineFate::Removed : LineFate::KeptNotEditable;
+        more_ = 0;
+        moreRemoved_ = false;
+        findings.push_back(std::move(summary));
+        sameLine_ = 0;
+    }
+
+    std::vector<Finding> findings;
+
+  private:
+    int sameLine_ = 0;
+    std::size_t more_ = 0;
+    bool moreRemoved_ = false;
+    Finding moreAbout_;
+};
+
 // Reads one data file once: its bytes go to the reader and, when findings are wanted, to the
 // search for what the reader keeps quiet about; what the file held is kept to notice changes.
 template <typename Read>
@@ -24,9 +68,10 @@ FileState ReadDataFile(const std::string& path, DataFileKind kind, FindingSink* 
         read(bytes, FileFindings());
         return state;
     }
-    FindingList found;
+    FileFindingList found;
     read(bytes, FileFindings(&found, path));
     FindContentSaveLoses(bytes, kind, found.findings, FileFindings(&found, path));
+    found.CloseLine();
     for (Finding& finding : found.findings) {
         sink->Add(std::move(finding));
     }

@@ -41,6 +41,12 @@ TEST(LoadFileBytes, ReadsRegularFilesAndTellsMissingFromUnreadable) {
     std::string read = "old";
     EXPECT_EQ(LoadFileBytes(dir.Write("file", bytes), read), FileState::Loaded);
     EXPECT_EQ(read, bytes);
+    // One allocation of the file's size, not a string grown piece by piece.
+    std::string large;
+    EXPECT_EQ(LoadFileBytes(dir.Write("large", std::string(1000000, 'L')), large),
+              FileState::Loaded);
+    EXPECT_EQ(large.size(), 1000000u);
+    EXPECT_LT(large.capacity(), 1000000u + 64);
     EXPECT_EQ(LoadFileBytes(dir.Write("empty", ""), read), FileState::Loaded);
     EXPECT_EQ(read, "");
     EXPECT_EQ(LoadFileBytes(dir.File("missing"), read), FileState::Missing);

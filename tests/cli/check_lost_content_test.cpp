@@ -86,8 +86,13 @@ TEST(CheckCommand, LostContentIsAmongTheLinesASaveRemoves) {
 TEST(CheckCommand, NeverPrintsMoreThanAFewHundredCharactersOfALine) {
     FixtureGame game;
     std::string pairs = "ghost";
-    for (int i = 0; i < 100000; ++i) pairs += " 9,9";
-    const std::string colours = std::string(kFixtureColours) + "car\r\n" + pairs + "\r\nend\r\n";
+    std::string tokens = "ghost2";
+    for (int i = 0; i < 100000; ++i) {
+        pairs += " 9,9";
+        tokens += " x" + std::to_string(i);  // no pair at all
+    }
+    const std::string colours =
+        std::string(kFixtureColours) + "car\r\n" + pairs + "\r\n" + tokens + "\r\nend\r\n";
     game.dir.Write("data/carcols.dat", colours);
     const CliResult result = RunCliCaptured({"check", game.path()});
     EXPECT_EQ(result.exitCode, 1);
@@ -95,7 +100,8 @@ TEST(CheckCommand, NeverPrintsMoreThanAFewHundredCharactersOfALine) {
     std::size_t longest = 0;
     for (std::string line; std::getline(lines, line);) longest = std::max(longest, line.size());
     EXPECT_LE(longest, 400u);
-    EXPECT_LE(result.out.size(), colours.size() * 100);
+    EXPECT_LE(result.out.size(), colours.size());
+    EXPECT_NE(result.out.find(": removed: 99981 more findings on this line\n"), std::string::npos);
     EXPECT_NE(result.out.find("    ghost 9,9 9,9"), std::string::npos);
     EXPECT_NE(result.out.find("...\n"), std::string::npos);
 }
