@@ -51,12 +51,14 @@ std::string WithoutLongPathPrefix(std::string path) {
 }  // namespace
 
 PathKind KindOf(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return IsNothingThere(GetLastError()) ? PathKind::Missing : PathKind::Other;
     HANDLE file = OpenExisting(path, FILE_READ_ATTRIBUTES, FILE_FLAG_BACKUP_SEMANTICS);
-    if (file == INVALID_HANDLE_VALUE)
-        return PathKind::Other;  // a link that leads nowhere
+    if (file == INVALID_HANDLE_VALUE) {
+        // Nothing there, or a link that leads nowhere (which has attributes of its own). Wine
+        // shows a FIFO without attributes, so the open comes first.
+        const bool nothingThere = IsNothingThere(GetLastError()) &&
+                                  GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES;
+        return nothingThere ? PathKind::Missing : PathKind::Other;
+    }
     const bool regular = IsRegular(file);
     CloseHandle(file);
     return regular ? PathKind::RegularFile : PathKind::Other;
