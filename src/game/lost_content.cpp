@@ -91,8 +91,10 @@ void CheckLine(std::string_view line, int number, DataFileKind kind, const FileF
     }
     // What the reader sees of the line ends at a zero byte.
     const std::string_view read = line.substr(0, zero);
+    // Blanks after a carriage return are no loss: the save writes none at the end of a line.
     const std::size_t carriageReturn = read.find('\r');
-    if (carriageReturn != std::string_view::npos && carriageReturn + 1 < read.size()) {
+    if (carriageReturn != std::string_view::npos &&
+        read.find_first_not_of(" \t\r", carriageReturn) != std::string_view::npos) {
         findings.Removed(number, "text after a carriage return inside the line is not read", line);
         return;
     }

@@ -43,6 +43,10 @@ TEST(CheckCommand, NamesEveryPieceASaveDropsSilently) {
         {"fields after the last column", "data/handling.cfg",
          std::string(kCarLine) + " 7 extra\r\n",
          ":1: removed: fields after the last column are not read: 7 extra"},
+        {"blanks after a carriage return are no loss", "data/handling.cfg",
+         std::string(kCarLine) + "\r \t\r\n" + std::string(kCarLine).replace(0, 8, "SECOND") +
+             " \r\nTHIRD 1\r\n",
+         ":3: removed: "},
         {"CR-only line ends", "data/carcols.dat",
          "col\r0,0,0 0 black\rend\rcar\rpelican, 0,0\rend\r",
          ":1: removed: text after a carriage return inside the line is not read"},
