@@ -550,6 +550,28 @@ TEST_F(MainDialogTest, UnreadableLinesAreToldOnceAndSaveAsksBeforeRemovingThem) 
     EXPECT_EQ(prompts.messages[0].caption, "Torqlet");
 }
 
+// What a save would drop although the reader takes the line is in the same warning: text after a
+// lone carriage return, fields after the last column.
+TEST_F(MainDialogTest, StartUpWarningTellsOfContentASaveWouldDropSilently) {
+    std::string handling = kSmallHandling;
+    handling.insert(handling.find("\nSPEEDER"), " 7 8");
+    game.Write("data/handling.cfg", handling);
+    game.Write("data/carcols.dat",
+               std::string(kSmallColours) + "car\nghost, 0,0\rlost, 1,1\nend\n");
+    Open();
+    Pump();
+    ASSERT_EQ(prompts.longMessages.size(), 1u);
+    const std::string warning = prompts.longMessages[0].text;
+    EXPECT_EQ(warning.rfind("Torqlet cannot read 2 lines of the game files.", 0), 0u) << warning;
+    EXPECT_NE(warning.find("handling.cfg:2: fields after the last column are not read: 7 8\r\n"),
+              std::string::npos)
+        << warning;
+    EXPECT_NE(warning.find("carcols.dat:10: text after a carriage return inside the line is not "
+                           "read\r\n"),
+              std::string::npos)
+        << warning;
+}
+
 // A file the save could not write still holds its unreadable lines: the next save asks again.
 TEST_F(MainDialogTest, UnreadableLinesOfAFileTheSaveCouldNotWriteStay) {
     game.Write("data/handling.cfg", HandlingWithUnreadableLine());
