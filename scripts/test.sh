@@ -77,9 +77,23 @@ same_bytes_on_both_builds() {
     mkdir -p "$work"
     cp -r examples/sample-game "$work/linux"
     cp -r examples/sample-game "$work/windows"
+    # A colour file that is a symbolic link (as a mod manager makes) is written through by both.
+    for side in linux windows; do
+        mkdir -p "$work/$side/mods"
+        mv "$work/$side/data/carcols.dat" "$work/$side/mods/carcols.dat"
+        ln -s ../mods/carcols.dat "$work/$side/data/carcols.dat"
+    done
     build/native/torqlet-cli resave "$work/linux" || return 1
     timeout 300 wine build/mingw/torqlet-cli.exe resave "$(winepath -w "$work/windows" 2>/dev/null)" || return 1
     local status=0
+    for side in linux windows; do
+        if [ -L "$work/$side/data/carcols.dat" ]; then
+            echo "still a link: $side carcols.dat"
+        else
+            echo "the $side build replaced the link data/carcols.dat with a file"
+            status=1
+        fi
+    done
     for file in handling.cfg default.ide carcols.dat; do
         if cmp "$work/linux/data/$file" "$work/windows/data/$file"; then
             echo "same bytes: $file"

@@ -95,15 +95,17 @@ void OnSetGameDirectory(AppState& state) {
                               "Info", 0);
 }
 
-// Each file is written whatever happened to the one before; every failure gets its own message.
-// A save that would remove lines Torqlet cannot read asks first. True when all three were written.
+// The three files are written together or, when one cannot be written, not at all; every failure
+// gets its own message. A save that would remove lines Torqlet cannot read asks first, and so
+// does overwriting a file another program changed. True when all three were written.
 bool OnSave(AppState& state) {
     StoreShownRecord(state.panel);
     if (!ConfirmRemovingUnreadableLines(state)) {
         TrackSessionChange(state);
         return false;
     }
-    const std::vector<std::string> failures = SaveGameData(state.session);
+    const DataFileFlags keep = AskWhichChangedFilesToKeep(state);
+    const std::vector<std::string> failures = SaveGameData(state.session, keep);
     for (const std::string& failure : failures) {
         ShowError(state, failure);
     }

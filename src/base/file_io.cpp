@@ -1,74 +1,73 @@
 #include "base/file_io.h"
 
-#include <cstdio>
-#include <memory>
-
-#include "base/platform_files.h"
-
 namespace torqlet {
-namespace {
-
-bool injectWriteFailure = false;
-
-struct FileCloser {
-    void operator()(std::FILE* file) const {
-        if (file)
-            std::fclose(file);
-    }
-};
-using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
-
-}  // namespace
 
 FileState LoadFileBytes(const std::string& path, std::string& bytes) {
-    bytes.clear();
-    FilePointer file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        return FileExists(path) ? FileState::Unreadable : FileState::Missing;
-    }
-    char buffer[1 << 16];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        bytes.append(buffer, count);
-    }
-    if (std::ferror(file.get())) {
-        bytes.clear();
-        return FileState::Unreadable;
+    switch (ReadRegularFile(path, bytes)) {
+        case ReadResult::Missing:
+            return FileState::Missing;
+        case ReadResult::Unreadable:
+            return FileState::Unreadable;
+        case ReadResult::Read:
+            break;
     }
     return FileState::Loaded;
 }
 
-WriteFailure WriteFileAtomically(const std::string& dataPath, std::string_view bytes) {
-    const std::string path = SaveTargetOf(dataPath);
-    // A file that exists must be writable in place (not read-only, not locked by another program),
-    // or replacing it would silently drop its protection.
-    if (FileExists(path)) {
-        FilePointer probe(std::fopen(path.c_str(), "r+b"));
-        if (!probe) {
-            return WriteFailure::CannotOpen;
-        }
-    }
-    const std::string temporary = path + ".torqlet-new";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) {
+WriteFailure PendingWrite::Prepare(const std::string& path, std::string_view bytes) {
+    temporary_.Remove();
+    target_ = SaveTargetOf(path);
+    if (target_.empty())
         return WriteFailure::CannotOpen;
+    switch (KindOf(target_)) {
+        case PathKind::Other:
+            return WriteFailure::CannotOpen;
+        case PathKind::RegularFile:
+            // It must be writable in place (not read-only, not locked by another program), or
+            // replacing it would silently drop its protection.
+            if (!CanWriteInPlace(target_))
+                return WriteFailure::CannotOpen;
+            break;
+        case PathKind::Missing:
+            break;
     }
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written = std::fflush(file) == 0 && written;
-    written = std::fclose(file) == 0 && written;
-    if (injectWriteFailure) {
-        injectWriteFailure = false;
-        written = false;
-    }
-    if (!written || !ReplaceFileWith(temporary, path)) {
-        std::remove(temporary.c_str());
+    if (!temporary_.Create(target_))
+        return WriteFailure::CannotOpen;
+    if (!temporary_.Write(bytes) || !temporary_.Finish(target_))
         return WriteFailure::CannotWrite;
-    }
     return WriteFailure::None;
 }
 
-void InjectWriteFailureForTesting(bool fail) {
-    injectWriteFailure = fail;
+bool PendingWrite::Commit() {
+    return temporary_.Replace(target_);
+}
+
+WriteFailure WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    PendingWrite write;
+    const WriteFailure failure = write.Prepare(path, bytes);
+    if (failure != WriteFailure::None)
+        return failure;
+    return write.Commit() ? WriteFailure::None : WriteFailure::CannotWrite;
+}
+
+BackupResult MakeBackupIfNew(const std::string& source, const std::string& backup) {
+    if (KindOf(backup) != PathKind::Missing)
+        return BackupResult::Present;  // never touched, whatever it is
+    std::string bytes;
+    switch (LoadFileBytes(source, bytes)) {
+        case FileState::Missing:
+            return BackupResult::NoSource;
+        case FileState::Unreadable:
+            return BackupResult::SourceUnreadable;
+        case FileState::Loaded:
+            break;
+    }
+    TemporaryFile temporary;
+    const bool made = temporary.Create(backup) && temporary.Write(bytes) &&
+                      temporary.Finish(source) && temporary.PlaceIfNew(backup);
+    // Another start may have made it in the meantime; that one is kept.
+    return made || KindOf(backup) != PathKind::Missing ? BackupResult::Present
+                                                       : BackupResult::Failed;
 }
 
 }  // namespace torqlet

@@ -37,6 +37,19 @@ class FindingList final : public FindingSink {
     std::vector<Finding> findings;
 };
 
+// A finding keeps at most this many characters of its line and of its reason, the last three
+// "...": the finding says where the line is, and a line of a million characters found wrong a
+// hundred thousand times must not be copied as often.
+inline constexpr std::size_t kFindingTextLimit = 300;
+
+inline std::string Shortened(std::string_view text) {
+    if (text.size() <= kFindingTextLimit)
+        return std::string(text);
+    std::string shortened(text.substr(0, kFindingTextLimit - 3));
+    shortened += "...";
+    return shortened;
+}
+
 // What a reader holds while it reads one file: the sink, if anybody asked, and the file's name.
 // Without a sink every call does nothing, so that the editor's start-up pays nothing for it.
 class FileFindings {
@@ -48,7 +61,7 @@ class FileFindings {
 
     void Add(int line, std::string reason, std::string_view text, LineFate fate) const {
         if (sink_)
-            sink_->Add({file_, line, std::move(reason), std::string(text), fate});
+            sink_->Add({file_, line, Shortened(reason), Shortened(text), fate});
     }
     void Removed(int line, std::string reason, std::string_view text) const {
         Add(line, std::move(reason), text, LineFate::Removed);

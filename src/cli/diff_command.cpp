@@ -19,7 +19,8 @@ int ReadBackups(const KeptPaths& files, GameSession& backups, std::ostream& err)
                      BackupPathOf(files.ColourFile)};
     for (const std::string* file :
          {&files.HandlingFile, &files.DefinitionFile, &files.ColourFile}) {
-        if (FileExists(*file) && !FileExists(BackupPathOf(*file))) {
+        if (KindOf(*file) != PathKind::Missing &&
+            KindOf(BackupPathOf(*file)) == PathKind::Missing) {
             err << "torqlet-cli: diff: " << BackupPathOf(*file)
                 << ": no backup to compare with (it is made when Torqlet first saves); give\n"
                    "another game directory to compare with instead\n";

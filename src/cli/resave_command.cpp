@@ -30,6 +30,15 @@ int RunResave(const std::vector<std::string>& arguments, std::ostream& /*out*/, 
     LoadGameData(data, gameDir, &findings);
     if (NoGameFilesFound(data))
         return NoGameFiles("resave", gameDir, err);
+    for (const std::string& failure : data.backupFailures) {
+        err << failure << "\n";
+    }
+    // Without its backup a save would replace the only copy of the file as it first was.
+    if (!data.backupFailures.empty() && !force) {
+        err << "torqlet-cli resave: no data file was written; the next run tries the backups "
+               "again. Run 'torqlet-cli resave --force GAMEDIR' to save anyway.\n";
+        return kExitFailed;
+    }
     const std::vector<Finding> removed = LinesSaveRemoves(findings.findings, data.paths);
     if (!removed.empty() && !force)
         return RefuseToRemoveLines("resave", removed, err);
@@ -44,7 +53,8 @@ const CliCommand kResaveCommand = {
     "load the three data files and save them back as the editor does",
     "Loads data\\carcols.dat, data\\handling.cfg (and its backup) and data\\default.ide of the\n"
     "game directory exactly as the editor does at start-up, making each file's one-time\n"
-    "\".original\" backup if it has none yet, then writes the handling file, the vehicle\n"
+    "\".original\" backup if it has none yet (a backup that cannot be made is told, and no\n"
+    "data file is written unless --force is given), then writes the handling file, the vehicle\n"
     "definitions and the colour file exactly as the editor's Save does, without any edit.\n"
     "\n"
     "Lines the editor cannot read would be removed by the save. When there are any, resave\n"
@@ -53,9 +63,9 @@ const CliCommand kResaveCommand = {
     "gone from the data files (the backups keep them). 'torqlet-cli check' lists them too.\n"
     "\n"
     "Exit status: 0 when all three files were written; 1 when a file could not be written (one\n"
-    "line per failure on standard error) or when the save would remove lines and --force was\n"
-    "not given; 2 on a usage error, a missing game directory, or a game directory without any\n"
-    "of the three files.\n",
+    "line per failure on standard error) or when the save would remove lines or a backup could\n"
+    "not be made and --force was not given; 2 on a usage error, a missing game directory, or a\n"
+    "game directory without any of the three files.\n",
     RunResave,
 };
 

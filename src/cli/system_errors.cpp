@@ -34,7 +34,7 @@ bool ReadFileReportingReason(const std::string& path, std::string& bytes, std::o
 
 std::string WhyNotWritable(const std::string& path) {
     const std::string target = SaveTargetOf(path);
-    if (FileExists(target)) {
+    if (KindOf(target) != PathKind::Missing) {
         errno = 0;
         std::FILE* file = std::fopen(target.c_str(), "r+b");
         if (!file)

@@ -37,7 +37,7 @@ std::vector<std::string> WhyFilesAreNotWritable(const GameSession& data) {
     return reasons;
 }
 
-bool SaveGameReportingFailures(const GameSession& data, std::ostream& err) {
+bool SaveGameReportingFailures(GameSession& data, std::ostream& err) {
     const std::vector<std::string> failures = SaveGameData(data);
     for (const std::string& failure : failures) {
         err << "torqlet-cli: " << failure << "\n";
@@ -92,7 +92,16 @@ int ApplyTableAndSave(const TableApply& apply, std::ostream& out, std::ostream& 
         err << "torqlet-cli: " << apply.command << ": nothing was written\n";
         return kExitFailed;
     }
-    PrepareGameFiles(apply.gameDir);
+    std::vector<std::string> backupFailures;
+    PrepareGameFiles(apply.gameDir, &backupFailures);
+    for (const std::string& failure : backupFailures) err << "torqlet-cli: " << failure << "\n";
+    // Without its backup a save would replace the only copy of the file as it first was.
+    if (!backupFailures.empty() && !apply.force) {
+        err << "torqlet-cli: " << apply.command
+            << ": no data file was written; the next run tries the backups again. Give --force "
+               "to save anyway.\n";
+        return kExitFailed;
+    }
     return SaveGameReportingFailures(data, err) ? kExitOk : kExitFailed;
 }
 

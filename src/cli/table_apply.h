@@ -41,6 +41,6 @@ std::vector<std::string> WhyFilesAreNotWritable(const GameSession& data);
 // Saves the session as the editor's Save does, each file whatever happened to the one before; each
 // failure is told on its own line, then the files and the system's reasons where they are known.
 // True when all three files were written.
-bool SaveGameReportingFailures(const GameSession& data, std::ostream& err);
+bool SaveGameReportingFailures(GameSession& data, std::ostream& err);
 
 }  // namespace torqlet

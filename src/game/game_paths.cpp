@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
+#include "base/file_io.h"
 #include "base/platform_files.h"
 
 namespace torqlet {
@@ -19,11 +21,13 @@ constexpr const char* kDefinitionFile = "\\data\\default.ide";
 constexpr const char* kColourFile = "\\data\\carcols.dat";
 constexpr const char* kBackupSuffix = ".original";
 
-// Backs the file up once and makes it replaceable. The results do not matter: a missing file
-// simply gets no backup, and an existing backup is never overwritten.
-void PrepareDataFile(const std::string& path) {
-    CopyFileIfNew(path, BackupPathOf(path));
+// Backs the file up once and makes it replaceable. A missing file simply gets no backup, and an
+// existing backup is never overwritten. False when a backup was due but could not be made; a file
+// that cannot be read is not backed up either, but it is never saved, and a save says so.
+bool PrepareDataFile(const std::string& path) {
+    const BackupResult backup = MakeBackupIfNew(path, BackupPathOf(path));
     ClearFileAttributes(path);
+    return backup != BackupResult::Failed;
 }
 
 }  // namespace
@@ -75,11 +79,16 @@ KeptPaths GameFilePaths(std::string_view gameDir) {
     return paths;
 }
 
-KeptPaths PrepareGameFiles(std::string_view gameDir) {
+KeptPaths PrepareGameFiles(std::string_view gameDir, std::vector<std::string>* backupFailures) {
     KeptPaths paths = GameFilePaths(gameDir);
-    for (const std::string* path :
-         {&paths.HandlingFile, &paths.DefinitionFile, &paths.ColourFile}) {
-        PrepareDataFile(*path);
+    const std::pair<const std::string*, std::string_view> files[] = {
+        {&paths.HandlingFile, kHandlingFileName},
+        {&paths.DefinitionFile, kDefinitionFileName},
+        {&paths.ColourFile, kColourFileName},
+    };
+    for (const auto& [path, name] : files) {
+        if (!PrepareDataFile(*path) && backupFailures)
+            backupFailures->push_back("Unable to make backup of " + std::string(name));
     }
     return paths;
 }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace torqlet {
 
@@ -31,9 +32,17 @@ std::string BackupPathOf(const std::string& dataFile);
 // The data file paths under the game directory, native; nothing on disk is touched.
 KeptPaths GameFilePaths(std::string_view gameDir);
 
+// The data files' names in messages: "Unable to write handling file".
+inline constexpr std::string_view kHandlingFileName = "handling file";
+inline constexpr std::string_view kDefinitionFileName = "vehicle definition file";
+inline constexpr std::string_view kColourFileName = "colour file";
+
 // Builds the data file paths under the game directory, makes each file's one-time ".original"
-// backup if it has none yet, and clears each data file's attributes so that a save can replace
-// it. A missing data file gets no backup. Returns the kept paths, native.
-KeptPaths PrepareGameFiles(std::string_view gameDir);
+// backup if it has none yet (MakeBackupIfNew), and clears each data file's attributes so that a
+// save can replace it. A missing data file gets no backup. Returns the kept paths, native; a
+// backup that could not be made is told in backupFailures ("Unable to make backup of handling
+// file"), and the next start tries again.
+KeptPaths PrepareGameFiles(std::string_view gameDir,
+                           std::vector<std::string>* backupFailures = nullptr);
 
 }  // namespace torqlet

@@ -1,5 +1,7 @@
 #include "game/game_save.h"
 
+#include <optional>
+
 #include "colours/colour_writer.h"
 #include "definitions/definition_writer.h"
 #include "game/game_session.h"
@@ -15,37 +17,98 @@ std::string Capitalised(std::string_view name) {
     return text;
 }
 
+std::string FailureMessage(WriteFailure failure, std::string_view name) {
+    if (failure == WriteFailure::CannotOpen)
+        return "Unable to open " + std::string(name) + " for writing";
+    return "Unable to write " + std::string(name);
+}
+
+std::string NotReadMessage(std::string_view name) {
+    return Capitalised(name) + " could not be read at start-up; it was not saved";
+}
+
 }  // namespace
 
 WriteResult SaveDataFile(const DataFileSave& file) {
     if (file.stateAtStartup == FileState::Unreadable) {
-        return {false, Capitalised(file.name) + " could not be read at start-up; it was not saved"};
+        return {false, NotReadMessage(file.name)};
     }
     switch (WriteFileAtomically(file.path, file.text())) {
         case WriteFailure::None:
             return {};
         case WriteFailure::CannotOpen:
-            return {false, "Unable to open " + std::string(file.name) + " for writing"};
+            return {false, FailureMessage(WriteFailure::CannotOpen, file.name)};
         case WriteFailure::CannotWrite:
             break;
     }
-    return {false, "Unable to write " + std::string(file.name)};
+    return {false, FailureMessage(WriteFailure::CannotWrite, file.name)};
 }
 
-std::vector<std::string> SaveGameData(const GameSession& data) {
-    const DataFileSave files[] = {
-        {data.paths.HandlingFile, data.handlingFileState,
-         [&] { return HandlingFileText(data.CurrentSet); }, "handling file"},
-        {data.paths.DefinitionFile, data.definitionFileState,
-         [&] { return DefinitionFileText(data.definitions); }, "vehicle definition file"},
-        {data.paths.ColourFile, data.colourFileState, [&] { return ColourFileText(data.colours); },
-         "colour file"},
+DataFileFlags FilesChangedOnDisk(const GameSession& data) {
+    const auto changed = [](const std::string& path, FileState state, const KnownContent& known) {
+        return state != FileState::Unreadable && ChangedOnDisk(path, known);
     };
+    return {changed(data.paths.HandlingFile, data.handlingFileState, data.handlingOnDisk),
+            changed(data.paths.DefinitionFile, data.definitionFileState, data.definitionsOnDisk),
+            changed(data.paths.ColourFile, data.colourFileState, data.coloursOnDisk)};
+}
+
+std::vector<std::string> SaveGameData(GameSession& data, DataFileFlags keep) {
+    struct File {
+        const std::string& path;
+        FileState stateAtStartup;
+        bool kept;
+        std::function<std::string()> text;
+        std::string_view name;
+        KnownContent& onDisk;
+        PendingWrite write{};
+        std::optional<KnownContent> written{};
+    };
+    File files[] = {
+        {data.paths.HandlingFile, data.handlingFileState, keep.handling,
+         [&] { return HandlingFileText(data.CurrentSet); }, kHandlingFileName, data.handlingOnDisk},
+        {data.paths.DefinitionFile, data.definitionFileState, keep.definitions,
+         [&] { return DefinitionFileText(data.definitions); }, kDefinitionFileName,
+         data.definitionsOnDisk},
+        {data.paths.ColourFile, data.colourFileState, keep.colours,
+         [&] { return ColourFileText(data.colours); }, kColourFileName, data.coloursOnDisk},
+    };
+    // First every file's new bytes, complete and on the disk beside the old file...
     std::vector<std::string> failures;
-    for (const DataFileSave& file : files) {
-        const WriteResult result = SaveDataFile(file);
-        if (!result.ok)
-            failures.push_back(result.message);
+    std::size_t prepared = 0;
+    bool writeFailed = false;
+    for (File& file : files) {
+        if (file.kept)
+            continue;
+        if (file.stateAtStartup == FileState::Unreadable) {
+            failures.push_back(NotReadMessage(file.name));
+            continue;
+        }
+        const std::string text = file.text();
+        const WriteFailure failure = file.write.Prepare(file.path, text);
+        if (failure != WriteFailure::None) {
+            failures.push_back(FailureMessage(failure, file.name));
+            writeFailed = true;
+            continue;
+        }
+        file.written = ContentOf(text);
+        ++prepared;
+    }
+    if (writeFailed) {
+        // ...so that the three files never disagree because one of them could not be written.
+        if (prepared > 0)
+            failures.push_back(kNothingSavedMessage);
+        return failures;
+    }
+    // ...then the renames, one right after the other.
+    for (File& file : files) {
+        if (!file.written)
+            continue;
+        if (file.write.Commit()) {
+            file.onDisk = *file.written;
+        } else {
+            failures.push_back(FailureMessage(WriteFailure::CannotWrite, file.name));
+        }
     }
     return failures;
 }

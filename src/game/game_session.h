@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,22 @@
 #include "handling/handling_record.h"
 
 namespace torqlet {
+
+// What a data file held when it was last read or written, to tell whether another program (a
+// second editor, a text editor, a mod installer) has changed it since: its content, not its time
+// stamp, which a copy may keep and a coarse clock may miss.
+struct KnownContent {
+    bool present = false;  // false: there was no file
+    std::size_t size = 0;
+    std::uint64_t digest = 0;
+
+    bool operator==(const KnownContent&) const = default;
+};
+KnownContent ContentOf(std::string_view bytes);
+
+// True when the file no longer holds the known content. A file that cannot be read now (locked by
+// another program) is not known to have changed; a save tells if it cannot write it.
+bool ChangedOnDisk(const std::string& path, const KnownContent& known);
 
 // One game directory as the editor and torqlet-cli hold it from start-up to the end of the run:
 // the kept paths, the files' models and how each file fared when it was read.
@@ -26,6 +44,23 @@ struct GameSession {
     FileState handlingFileState = FileState::Missing;
     FileState definitionFileState = FileState::Missing;
     FileState handlingBackupState = FileState::Missing;
+
+    // What each data file held when it was read or last saved.
+    KnownContent handlingOnDisk;
+    KnownContent definitionsOnDisk;
+    KnownContent coloursOnDisk;
+
+    // The backups that start-up could not make ("Unable to make backup of handling file").
+    std::vector<std::string> backupFailures;
+};
+
+// One flag per data file, in the order a save writes them.
+struct DataFileFlags {
+    bool handling = false;
+    bool definitions = false;
+    bool colours = false;
+
+    bool Any() const { return handling || definitions || colours; }
 };
 
 // True when none of the three data files was found: most likely the wrong game directory.
@@ -43,8 +78,14 @@ void ReadGameData(GameSession& data, std::string_view gameDir, FindingSink* find
 // reader tells the sink, when one is given, what it found.
 void ReadGameFiles(GameSession& data, FindingSink* findings = nullptr);
 
-// Save: the handling file, the vehicle definitions and the colour file, in this order, each
-// whatever happened to the one before (SaveDataFile). Returns the failures' messages, in order.
-std::vector<std::string> SaveGameData(const GameSession& data);
+// The data files that a save would write and that no longer hold what was read or last saved.
+DataFileFlags FilesChangedOnDisk(const GameSession& data);
+
+// Save: the handling file, the vehicle definitions and the colour file, but not those in `keep`
+// (they stay as they are on disk). Every file is written to its temporary file first; only when
+// all of them are complete are they put in place, one rename after the other, so that a failure
+// or a kill before the renames leaves all old files. Returns the failures' messages, in order;
+// the files saved now count as known on disk.
+std::vector<std::string> SaveGameData(GameSession& data, DataFileFlags keep = {});
 
 }  // namespace torqlet

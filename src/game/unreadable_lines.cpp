@@ -72,10 +72,10 @@ std::string UnreadableLinesReport(const std::vector<Finding>& removed) {
         text += "\r\n";
         text += FileName(finding.file);
         if (finding.line > 0)
-            text += ":" + std::to_string(finding.line);
-        text += ": " + finding.reason + "\r\n";
+            text.append(":").append(std::to_string(finding.line));
+        text.append(": ").append(finding.reason).append("\r\n");
         if (!finding.text.empty())
-            text += "    " + ShownLine(finding.text) + "\r\n";
+            text.append("    ").append(ShownLine(finding.text)).append("\r\n");
     }
     return text;
 }

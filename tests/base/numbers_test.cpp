@@ -51,6 +51,7 @@ TEST(ParseLeadingDouble, ReadsDecimalNumbersOnly) {
         {"+.5", 0.5},
         {"5.", 5.0},
         {"2.5e-1", 0.25},
+        {"1.5e+2x", 150.0},  // an exponent may carry its sign
         {"1e", 1.0},
         {"1e+", 1.0},
         {"3E2", 300.0},
@@ -150,6 +151,7 @@ TEST(ParseTypedFloat, TakesOnlyAWholeNumberWithAPointOrAComma) {
         {"5.", 5.0f},
         {"0", 0.0f},
         {"1E-2", 0.01f},
+        {"2.5e+2", 250.0f},
         {"3.4028235e38", std::numeric_limits<float>::max()},
         {"1e-50", 0.0f},
         {"", std::nullopt},

@@ -94,6 +94,7 @@ TEST(ColourReader, VehicleLines) {
         {"sedan,1,2,3,4", true, "sedan", {{1, 2}}},
         {"sedan, 5", true, "sedan", {}},
         {"sedan 300,-1\t 7,8,9", true, "sedan", {{300, -1}, {7, 8}}},
+        {"sedan, 1,2\t3,4", true, "sedan", {{1, 2}, {3, 4}}},  // a tab alone separates
         {"sedan, 1,2 x 3, ,4", true, "sedan", {{1, 2}}},
         {"\t, sedan,\t1,2", true, "sedan", {{1, 2}}},
         {"sedan, a,b", true, "sedan", {{0, 0}}},

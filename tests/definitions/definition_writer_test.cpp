@@ -126,6 +126,23 @@ TEST(DefinitionWriter, SaveAfterLoadKeepsTheFileAndASecondSaveWritesTheSameBytes
     }
 }
 
+// The usual separators while the line fits the reader's pieces, 1,022 characters; bare commas from
+// one character more.
+TEST(DefinitionWriter, SwitchesToBareCommasJustPastTheLinePieceLength) {
+    const std::string fixed = "90,\t,\ta,\tcar,\tBIG,\tx,\ty,\tnormal,\t1,\t2,\t0,\t250,\t0.700000";
+    for (const std::size_t length : {std::size_t{1022}, std::size_t{1023}}) {
+        SCOPED_TRACE(length);
+        const std::string name(length - fixed.size(), 'm');
+        const std::string written =
+            ReadAndWrite("cars\n90," + name + ",a,car,BIG,x,y,normal,1,2,0,250,0.7\nend\n");
+        const std::string usual =
+            "90,\t" + name + ",\ta,\tcar,\tBIG,\tx,\ty,\tnormal,\t1,\t2,\t0,\t250,\t0.700000";
+        ASSERT_EQ(usual.size(), length);
+        const std::string bare = "90," + name + ",a,car,BIG,x,y,normal,1,2,0,250,0.700000";
+        EXPECT_EQ(written, "cars\r\n" + (length == 1022 ? usual : bare) + "\r\nend\r\n");
+    }
+}
+
 // A long line read whole must not come back longer than the reader's line pieces.
 TEST(DefinitionWriter, LongLineStaysShortEnoughToBeReadBack) {
     const std::string longName(975, 'm');

@@ -177,27 +177,26 @@ TEST_F(EditorE2e, EnterAndEscapeLeaveTheDialogOpen) {
     EXPECT_EQ(game.Files(), FixtureWithBackups());
 }
 
-TEST_F(EditorE2e, LockedHandlingFileIsReportedAndTheOtherFilesAreSaved) {
+// The three files are saved together or not at all: one that cannot be written keeps all three.
+TEST_F(EditorE2e, LockedHandlingFileIsReportedAndNoFileIsChanged) {
     ASSERT_TRUE(editor.Open());
     {
         FileLock lock(game.DataFile("handling.cfg"));
         ASSERT_TRUE(lock.locked());
         ASSERT_TRUE(editor.Command(IDM_SAVE));
-        HWND box = editor.WaitForDialog("Error");
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(Editor::MessageText(box), "Unable to open handling file for writing");
-        ASSERT_TRUE(Editor::PressButton(box, IDOK));
-        ASSERT_TRUE(editor.Sync());
-        ExpectNoMessageBox();  // the other two files were written without complaint
+        for (const char* text : {"Unable to open handling file for writing",
+                                 "No game file was changed: the three files are saved together "
+                                 "or not at all."}) {
+            HWND box = editor.WaitForDialog("Error");
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(Editor::MessageText(box), text);
+            ASSERT_TRUE(Editor::PressButton(box, IDOK));
+            ASSERT_TRUE(editor.Sync());
+        }
+        ExpectNoMessageBox();
     }
     ASSERT_TRUE(editor.Exit());
-
-    EXPECT_EQ(game.Read("handling.cfg"), testing::kSmallHandling);
-    for (const char* name : {"default.ide", "carcols.dat"}) {
-        const std::string saved = game.Read(name);
-        EXPECT_NE(saved, kFixture.at(name)) << name;
-        EXPECT_NE(saved.find("\r\n"), std::string::npos) << name;  // rewritten by the editor
-    }
+    EXPECT_EQ(game.Files(), FixtureWithBackups());
 }
 
 TEST_F(EditorE2e, FirstStartWithCancelledBrowserEndsWithoutTouchingFiles) {

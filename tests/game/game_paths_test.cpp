@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/game_session.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace torqlet {
@@ -72,6 +81,67 @@ TEST_F(PrepareGameFilesTest, MakesEachBackupOnceAndNeverOverwritesIt) {
     PrepareGameFiles(game.path() + "/");
     EXPECT_EQ(game.Read("data/handling.cfg.original"), "first handling");
 }
+
+#ifndef _WIN32
+// A full disk at the first start: no backup is left cut short under its final name, each one
+// that could not be made is told, and the next start makes them.
+TEST_F(PrepareGameFilesTest, TellsBackupsItCouldNotMakeAndMakesThemAtTheNextStart) {
+    const std::string handling(19441, 'h');
+    game.Write("data/handling.cfg", handling);
+    game.Write("data/default.ide", std::string(9000, 'd'));
+    game.Write("data/carcols.dat", "small");
+    const int told = testing::RunInChild([&] {
+        testing::LimitFileSize(8192);
+        std::vector<std::string> failures;
+        PrepareGameFiles(game.path(), &failures);
+        return failures == std::vector<std::string>{"Unable to make backup of handling file",
+                                                    "Unable to make backup of vehicle definition "
+                                                    "file"}
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(told, 0);
+    EXPECT_FALSE(fs::exists(game.File("data/handling.cfg.original")));
+    EXPECT_FALSE(fs::exists(game.File("data/default.ide.original")));
+    EXPECT_EQ(game.Read("data/carcols.dat.original"), "small");
+
+    std::vector<std::string> failures;
+    PrepareGameFiles(game.path(), &failures);
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(game.Read("data/handling.cfg.original"), handling);
+    EXPECT_EQ(game.Read("data/default.ide.original"), std::string(9000, 'd'));
+    std::size_t names = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(game.File("data"))) ++names;
+    EXPECT_EQ(names, 6u);  // no temporary file left
+}
+
+// A data file that is a FIFO or a dangling link is never waited on and gets no backup; a save
+// never replaces it and says so.
+TEST_F(PrepareGameFilesTest, ADataFileThatIsNoRegularFileIsNeverReadNorReplaced) {
+    fs::create_directories(game.File("data"));
+    ASSERT_EQ(mkfifo(game.File("data/carcols.dat").c_str(), 0644), 0);
+    fs::create_symlink(game.File("data/nowhere"), game.File("data/handling.cfg"));
+    const int result = testing::RunInChild([&] {
+        alarm(20);
+        GameSession session;
+        LoadGameData(session, game.path());
+        if (!session.backupFailures.empty() || session.colourFileState != FileState::Unreadable ||
+            session.handlingFileState != FileState::Unreadable)
+            return 1;
+        return SaveGameData(session) ==
+                       std::vector<std::string>{
+                           "Handling file could not be read at start-up; it was not saved",
+                           "Colour file could not be read at start-up; it was not saved"}
+                   ? 0
+                   : 2;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(game.File("data/carcols.dat"))));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(game.File("data/handling.cfg"))));
+    EXPECT_FALSE(fs::exists(game.File("data/nowhere")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(game.File("data/carcols.dat.original"))));
+}
+#endif
 
 TEST_F(PrepareGameFilesTest, MakesAReadOnlyDataFileWritable) {
     const std::string path = game.Write("data/carcols.dat", "col\r\nend\r\n");

@@ -2,14 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <signal.h>
+#include <unistd.h>
+#endif
+
+#include <filesystem>
 #include <string>
 
+#include "colours/colour_writer.h"
+#include "definitions/definition_writer.h"
+#include "e2e/small_game.h"
 #include "game/game_session.h"
+#include "handling/handling_writer.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace torqlet {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ReadBytes;
 using testing::TempDir;
 
@@ -36,18 +48,22 @@ TEST(SaveDataFile, WritesTheTextOrLeavesTheOldFileAndSaysWhy) {
         const DataFileSave file{path, FileState::Loaded,
                                 [&] {
                                     ++textsBuilt;
-                                    return std::string("new\r\n");
+                                    return std::string(20000, 'n');
                                 },
                                 saved.name};
-
-        InjectWriteFailureForTesting(true);
-        WriteResult result = SaveDataFile(file);
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.message, std::string("Unable to write ") + saved.name);
+        WriteResult result;
+#ifndef _WIN32
+        // The disk fills up after 8,192 bytes.
+        const int child = testing::RunInChild([&] {
+            testing::LimitFileSize(8192);
+            const WriteResult failed = SaveDataFile(file);
+            return failed.message == std::string("Unable to write ") + saved.name ? 0 : 1;
+        });
+        EXPECT_EQ(child, 0);
         EXPECT_EQ(ReadBytes(path), old);
+#endif
 
         // A file that could not be read at start-up is never replaced; its text is not even built.
-        textsBuilt = 0;
         result = SaveDataFile({path, FileState::Unreadable, file.text, saved.name});
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.message, std::string(saved.capitalisedName) +
@@ -62,12 +78,12 @@ TEST(SaveDataFile, WritesTheTextOrLeavesTheOldFileAndSaysWhy) {
 
         result = SaveDataFile(file);
         EXPECT_TRUE(result.ok) << result.message;
-        EXPECT_EQ(ReadBytes(path), "new\r\n");
+        EXPECT_EQ(ReadBytes(path), std::string(20000, 'n'));
     }
 }
 
-// A save writes all three files, each whatever happened to the one before, and creates the files
-// that were missing at start-up, even when there is nothing to put in them.
+// A save writes all three files and creates the files that were missing at start-up, even when
+// there is nothing to put in them; a file that could not be read is told and left.
 TEST(SaveGameData, WritesEveryFileAndGivesEachFailureInOrder) {
     TempDir dir;
     dir.Write("data/handling.cfg", "CAR 1\n");  // not a vehicle line: the save drops it
@@ -87,6 +103,119 @@ TEST(SaveGameData, WritesEveryFileAndGivesEachFailureInOrder) {
         (std::vector<std::string>{"Handling file could not be read at start-up; it was not saved",
                                   "Colour file could not be read at start-up; it was not saved"}));
 }
+
+class SmallGameSave : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        game.Write("data/handling.cfg", testing::kSmallHandling);
+        game.Write("data/default.ide", testing::kSmallDefinitions);
+        game.Write("data/carcols.dat", testing::kSmallColours);
+        LoadGameData(session, game.path());
+    }
+
+    TempDir game;
+    GameSession session;
+};
+
+// The files are written together or not at all: one that cannot be written keeps the others old.
+TEST_F(SmallGameSave, AFailureBeforeTheRenamesLeavesEveryOldFile) {
+    fs::remove(session.paths.ColourFile);
+    fs::create_directories(session.paths.ColourFile);  // no file a save could replace
+    EXPECT_EQ(
+        SaveGameData(session),
+        (std::vector<std::string>{"Unable to open colour file for writing", kNothingSavedMessage}));
+    EXPECT_EQ(game.Read("data/handling.cfg"), testing::kSmallHandling);
+    EXPECT_EQ(game.Read("data/default.ide"), testing::kSmallDefinitions);
+    std::size_t names = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(game.File("data"))) ++names;
+    EXPECT_EQ(names, 6u);  // three data files (one a folder now) and three backups
+}
+
+// Another program changed a file since it was read: noticed by its content even when its size
+// and time stamp stayed; a file kept is left as it is, and a save makes the saved bytes known.
+TEST_F(SmallGameSave, NoticesFilesChangedOnDiskAndKeepsThoseAsked) {
+    EXPECT_FALSE(FilesChangedOnDisk(session).Any());
+    const std::string path = session.paths.DefinitionFile;
+    const auto stamp = fs::last_write_time(path);
+    std::string edited = testing::kSmallDefinitions;
+    edited[edited.find("blista")] = 'B';
+    game.Write("data/default.ide", edited);
+    fs::last_write_time(path, stamp);
+    fs::remove(session.paths.ColourFile);
+    DataFileFlags changed = FilesChangedOnDisk(session);
+    EXPECT_FALSE(changed.handling);
+    EXPECT_TRUE(changed.definitions);
+    EXPECT_TRUE(changed.colours);
+
+    EXPECT_TRUE(SaveGameData(session, {false, true, false}).empty());
+    EXPECT_EQ(game.Read("data/default.ide"), edited);
+    EXPECT_EQ(game.Read("data/carcols.dat"), ColourFileText(session.colours));
+    changed = FilesChangedOnDisk(session);
+    EXPECT_FALSE(changed.handling);
+    EXPECT_TRUE(changed.definitions);
+    EXPECT_FALSE(changed.colours);
+
+    // A file missing at start-up that another program made since counts as changed.
+    TempDir empty;
+    fs::create_directories(empty.File("data"));
+    GameSession fresh;
+    LoadGameData(fresh, empty.path());
+    empty.Write("data/carcols.dat", "col\nend\n");
+    EXPECT_TRUE(FilesChangedOnDisk(fresh).colours);
+}
+
+#ifndef _WIN32
+// A kill at any moment of a save leaves each file old or new, never a part, and the renames in
+// order: a later file is new only when the earlier ones are.
+TEST(SaveGameData, AKillDuringASaveLeavesOldOrNewFilesInOrder) {
+    std::string handling = "; many cars\n";
+    std::string definitions = "cars\n";
+    std::string colours = "col\n0,0,0\t\t# 0 black\t\tblack\nend\ncar\n";
+    for (int i = 0; i < 60000; ++i) {
+        const std::string name = "CAR" + std::to_string(i);
+        handling += name +
+                    " 1900.0 2.1 5.5 1.9 0.0 0.0 0.2 70 0.8 0.75 0.54 5 170.0 20.0 F P 7.0 0.65 "
+                    "0 30.0 1.4 0.11 0.2 0.8 20000 0.25 -0.15 0.5 0.0 2 0 1\n";
+        if (i % 10 == 0) {
+            definitions +=
+                std::to_string(i) + ", m, t, car, " + name + ", N, null, normal, 10, 7, 0\n";
+            colours += name + ", 0,0\n";
+        }
+    }
+    definitions += "end\n";
+    colours += "end\n";
+    TempDir game;
+    game.Write("data/handling.cfg", handling);
+    game.Write("data/default.ide", definitions);
+    game.Write("data/carcols.dat", colours);
+    GameSession session;
+    ReadGameData(session, game.path());
+    const std::string newTexts[] = {HandlingFileText(session.CurrentSet),
+                                    DefinitionFileText(session.definitions),
+                                    ColourFileText(session.colours)};
+    const std::string oldTexts[] = {handling, definitions, colours};
+    const char* names[] = {"data/handling.cfg", "data/default.ide", "data/carcols.dat"};
+    for (int round = 0; round < 6; ++round) {
+        const pid_t child = testing::StartChild([&] {
+            GameSession saving;
+            ReadGameData(saving, game.path());
+            return SaveGameData(saving).empty() ? 0 : 1;
+        });
+        usleep(static_cast<useconds_t>(100000 + round * 60000));
+        kill(child, SIGKILL);
+        testing::WaitForChild(child);
+        bool earlierNew = true;
+        for (int file = 0; file < 3; ++file) {
+            const std::string bytes = game.Read(names[file]);
+            const bool isNew = bytes == newTexts[file];
+            EXPECT_TRUE(isNew || bytes == oldTexts[file]) << names[file] << " round " << round;
+            EXPECT_TRUE(earlierNew || !isNew) << names[file] << " round " << round;
+            earlierNew = isNew;
+        }
+        for (int file = 0; file < 3; ++file) game.Write(names[file], oldTexts[file]);
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace torqlet

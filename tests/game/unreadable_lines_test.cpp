@@ -98,7 +98,9 @@ TEST(LinesSaveRemoves, FindsWhatTheReadersCouldNotReadInAGameDirectory) {
         "CAR 1900.0 2.1 5.5 1.9 0.0 0.0 0.2 70 0.8 0.75 0.54 5 170.0 20.0 F P 7.0 0.65 0 30.0 "
         "1.4 0.11 0.2 0.8 20000 0.25 -0.15 0.5 0.0 0 0 1\r\n";
     const std::string badCar = "BADCAR 1900.0 2.1\r\n";
-    game.Write("data/handling.cfg", car + badCar);
+    // What the reader keeps quiet about counts too: here the fields after the last column.
+    const std::string longCar = car.substr(0, car.size() - 2) + " 9\r\n";
+    game.Write("data/handling.cfg", car + badCar + longCar);
     game.Write("data/handling.cfg.original", badCar + car);
     game.Write("data/carcols.dat", "col\r\n0,0,0\t\t# 0 black\t\tblack\r\nnot a colour\r\nend\r\n");
 
@@ -106,11 +108,13 @@ TEST(LinesSaveRemoves, FindsWhatTheReadersCouldNotReadInAGameDirectory) {
     FindingList findings;
     ReadGameData(session, game.path(), &findings);
     const std::vector<Finding> removed = LinesSaveRemoves(findings.findings, session.paths);
-    ASSERT_EQ(CountLines(removed), 2u);  // the colour file is read first
+    ASSERT_EQ(CountLines(removed), 3u);  // the colour file is read first
     EXPECT_EQ(removed[0].file, session.paths.ColourFile);
     EXPECT_EQ(removed[0].line, 3);
     EXPECT_EQ(removed[1].file, session.paths.HandlingFile);
     EXPECT_EQ(removed[1].line, 2);
+    EXPECT_EQ(removed[2].line, 3);
+    EXPECT_EQ(removed[2].reason, "fields after the last column are not read: 9");
 }
 
 }  // namespace

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "app/app_state_win.h"
+#include "app/game_warnings_win.h"
 #include "app/main_dialog_win.h"
 #include "base/file_io.h"
 #include "e2e/small_game.h"
+#include "game/game_save.h"
 #include "gui/fake_prompts.h"
 #include "gui/memory_settings.h"
 #include "resources/resource_ids.h"
@@ -35,8 +37,20 @@ class MainDialogTest : public ::testing::Test {
     void TearDown() override {
         if (dialog)
             DestroyWindow(dialog);
-        InjectWriteFailureForTesting(false);
+        Unlock();
     }
+
+    // Another program holds the file open without sharing: a save cannot write it.
+    void Lock(const char* name) {
+        locks.push_back(CreateFileA(game.File(std::string("data/") + name).c_str(), GENERIC_READ, 0,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_NE(locks.back(), INVALID_HANDLE_VALUE);
+    }
+    void Unlock() {
+        for (HANDLE lock : locks) CloseHandle(lock);
+        locks.clear();
+    }
+    std::vector<HANDLE> locks;
 
     // The main dialog, created as the program creates it but modeless, so the test can drive it.
     void Open() {
@@ -184,30 +198,77 @@ TEST_F(MainDialogTest, SaveReadsBackAndWritesTheThreeFilesSilently) {
     EXPECT_EQ(game.Read("data/handling.cfg.original"), kSmallHandling);
 }
 
-TEST_F(MainDialogTest, FailedHandlingWriteIsReportedAndTheOthersAreStillWritten) {
+// The three files are saved together or not at all, so that they never disagree.
+TEST_F(MainDialogTest, AFileThatCannotBeWrittenKeepsAllThreeAsTheyWere) {
     Open();
-    InjectWriteFailureForTesting(true);  // the first write, the handling file's, fails
+    Type(IDC_MASS, "1234.5");
+    Lock("handling.cfg");
     Command(IDM_SAVE);
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, "Unable to write handling file");
-    EXPECT_EQ(prompts.messages[0].caption, "Error");
-    EXPECT_EQ(prompts.messages[0].icon, static_cast<UINT>(MB_ICONINFORMATION));
-    EXPECT_EQ(game.Read("data/handling.cfg"), kSmallHandling);
+    Unlock();
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[0].text, "Unable to open handling file for writing");
+    EXPECT_EQ(prompts.messages[1].text, kNothingSavedMessage);
+    for (const FakePrompts::Message& message : prompts.messages) {
+        EXPECT_EQ(message.caption, "Error");
+        EXPECT_EQ(message.icon, static_cast<UINT>(MB_ICONINFORMATION));
+    }
+    EXPECT_EQ(DataFiles(), FixtureWithBackups());
+    EXPECT_EQ(Caption(), CleanCaption() + " *");
+}
+
+// Another editor, a text editor or a mod installer changed a file since it was read: Save asks
+// before it overwrites it; No keeps that file and saves the others.
+TEST_F(MainDialogTest, SaveAsksBeforeOverwritingAFileAnotherProgramChanged) {
+    Open();
+    Type(IDC_MASS, "1234.5");
+    std::string changed = kSmallColours;
+    changed[changed.find("black")] = 'B';  // the same size
+    game.Write("data/carcols.dat", changed);
+    Command(IDM_SAVE);
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(prompts.questions[0].text,
+              state.session.paths.ColourFile +
+                  " was changed by another program since Torqlet read it. Overwrite it?");
+    EXPECT_EQ(prompts.questions[0].caption, "Torqlet");
+    EXPECT_FALSE(prompts.questions[0].withCancel);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(game.Read("data/carcols.dat"), changed);
+    EXPECT_EQ(MassIn(game.Read("data/handling.cfg"), "admiral"), "1234.5");
     ExpectRewritten("default.ide");
+
+    // Yes overwrites it; after that save nothing has changed on disk, and nothing is asked.
+    prompts.yesNoAnswers = {true};
+    Command(IDM_SAVE);
+    EXPECT_EQ(prompts.questions.size(), 2u);
     ExpectRewritten("carcols.dat");
+    Command(IDM_SAVE);
+    EXPECT_EQ(prompts.questions.size(), 2u);
+    EXPECT_EQ(Caption(), CleanCaption());
+}
+
+// The backups that start-up could not make (a full disk: the core's tests make it happen) are told
+// in one message once the dialog is shown.
+TEST_F(MainDialogTest, BackupsThatCannotBeMadeAreToldInOneMessage) {
+    Open();
+    Pump();
+    EXPECT_TRUE(prompts.messages.empty());
+    state.session.backupFailures = {"Unable to make backup of handling file",
+                                    "Unable to make backup of colour file"};
+    ShowStartupWarnings(state);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text,
+              "Unable to make backup of handling file\nUnable to make backup of colour file\n\n"
+              "Torqlet tries again at the next start.");
+    EXPECT_EQ(prompts.messages[0].caption, "Torqlet");
+    EXPECT_EQ(prompts.messages[0].icon, static_cast<UINT>(MB_ICONWARNING));
 }
 
 TEST_F(MainDialogTest, EveryFailedWriteGetsItsOwnMessageInSaveOrder) {
     Open();
     // Another program holds all three files open without sharing.
-    std::vector<HANDLE> locks;
-    for (const auto& [name, bytes] : kFixture) {
-        locks.push_back(CreateFileA(game.File("data/" + name).c_str(), GENERIC_READ, 0, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-        ASSERT_NE(locks.back(), INVALID_HANDLE_VALUE);
-    }
+    for (const auto& [name, bytes] : kFixture) Lock(name.c_str());
     Command(IDM_SAVE);
-    for (HANDLE lock : locks) CloseHandle(lock);
+    Unlock();
 
     std::vector<std::string> texts;
     for (const FakePrompts::Message& message : prompts.messages) {
@@ -408,8 +469,10 @@ TEST_P(MainDialogCloseTest, AsksWhetherToSaveChanges) {
     Open();
     Pump();
     Type(IDC_MASS, "1234");
-    InjectWriteFailureForTesting(c.failingWrite);
+    if (c.failingWrite)
+        Lock("handling.cfg");
     Close();
+    Unlock();
 
     ASSERT_FALSE(prompts.questions.empty());
     EXPECT_EQ(prompts.questions[0].text, "Save changes to the game files?");
@@ -487,16 +550,38 @@ TEST_F(MainDialogTest, UnreadableLinesAreToldOnceAndSaveAsksBeforeRemovingThem) 
     EXPECT_EQ(prompts.messages[0].caption, "Torqlet");
 }
 
+// What a save would drop although the reader takes the line is in the same warning: text after a
+// lone carriage return, fields after the last column.
+TEST_F(MainDialogTest, StartUpWarningTellsOfContentASaveWouldDropSilently) {
+    std::string handling = kSmallHandling;
+    handling.insert(handling.find("\nSPEEDER"), " 7 8");
+    game.Write("data/handling.cfg", handling);
+    game.Write("data/carcols.dat",
+               std::string(kSmallColours) + "car\nghost, 0,0\rlost, 1,1\nend\n");
+    Open();
+    Pump();
+    ASSERT_EQ(prompts.longMessages.size(), 1u);
+    const std::string warning = prompts.longMessages[0].text;
+    EXPECT_EQ(warning.rfind("Torqlet cannot read 2 lines of the game files.", 0), 0u) << warning;
+    EXPECT_NE(warning.find("handling.cfg:2: fields after the last column are not read: 7 8\r\n"),
+              std::string::npos)
+        << warning;
+    EXPECT_NE(warning.find("carcols.dat:10: text after a carriage return inside the line is not "
+                           "read\r\n"),
+              std::string::npos)
+        << warning;
+}
+
 // A file the save could not write still holds its unreadable lines: the next save asks again.
 TEST_F(MainDialogTest, UnreadableLinesOfAFileTheSaveCouldNotWriteStay) {
     game.Write("data/handling.cfg", HandlingWithUnreadableLine());
     prompts.yesNoAnswers = {true, false};
     Open();
-    InjectWriteFailureForTesting(true);  // the handling file's write fails
+    Lock("handling.cfg");
     Command(IDM_SAVE);
-    InjectWriteFailureForTesting(false);
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, "Unable to write handling file");
+    Unlock();
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[0].text, "Unable to open handling file for writing");
     Command(IDM_SAVE);
     EXPECT_EQ(prompts.questions.size(), 2u);
     EXPECT_EQ(game.Read("data/handling.cfg"), HandlingWithUnreadableLine());

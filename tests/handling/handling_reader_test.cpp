@@ -80,6 +80,7 @@ TEST(HandlingReader, AcceptsOrIgnoresALineByTheFormOfItsFields) {
         {"drive type 4", VehicleLine({{15, "4"}}), true},
         {"engine type E", VehicleLine({{16, "E"}}), true},
         {"engine type X", VehicleLine({{16, "X"}}), false},
+        {"engine type lower case", VehicleLine({{16, "p"}}), false},
         {"ABS 1", VehicleLine({{19, "1"}}), true},
         {"ABS 2", VehicleLine({{19, "2"}}), false},
         {"ABS 00", VehicleLine({{19, "00"}}), false},
