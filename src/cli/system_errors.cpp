@@ -14,21 +14,34 @@ bool WriteFileReportingReason(const std::string& path, std::string_view bytes, s
     errno = 0;
     if (WriteFileAtomically(path, bytes) == WriteFailure::None)
         return true;
-    const int reason = errno;
+    // The Windows build writes through the system's own calls, which leave errno alone: the
+    // reason is then found by trying the first steps of a write again.
+    const std::string reason = errno != 0 ? std::strerror(errno) : WhyNotWritable(path);
     err << "torqlet-cli: cannot write " << path;
-    if (reason != 0)
-        err << ": " << std::strerror(reason);
+    if (!reason.empty())
+        err << ": " << reason;
     err << "\n";
     return false;
 }
 
 bool ReadFileReportingReason(const std::string& path, std::string& bytes, std::ostream& err) {
+    // A table of the user's may come through a pipe (a shell's process substitution), so it is
+    // read as a stream, unlike the game's data files, which must be regular files.
+    bytes.clear();
     errno = 0;
-    if (LoadFileBytes(path, bytes) == FileState::Loaded)
-        return true;
-    const int reason = errno;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    int reason = errno;
+    if (file) {
+        char buffer[1 << 16];
+        std::size_t count = 0;
+        while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
+        reason = std::ferror(file) ? (errno != 0 ? errno : EIO) : 0;
+        std::fclose(file);
+        if (reason == 0)
+            return true;
+    }
     err << "torqlet-cli: cannot read " << path << ": "
-        << (reason != 0 ? std::strerror(reason) : "No such file or directory") << "\n";
+        << std::strerror(reason != 0 ? reason : ENOENT) << "\n";
     return false;
 }
 
