@@ -6,22 +6,13 @@ namespace {
 // Where the cursor goes once a token ran to the end of the text: the next call finds nothing.
 char sharedEmptyText[1] = {'\0'};
 
-// Delimiter sets are a few characters long: a plain loop beats the library's set scans here.
-bool IsDelimiter(char c, const char* delimiters) {
-    for (; *delimiters != '\0'; ++delimiters) {
-        if (*delimiters == c)
-            return true;
-    }
-    return false;
-}
-
-char* SkipDelimiters(char* at, const char* delimiters) {
-    while (*at != '\0' && IsDelimiter(*at, delimiters)) ++at;
+char* SkipDelimiters(char* at, const Delimiters& delimiters) {
+    while (delimiters.IsDelimiter(*at)) ++at;
     return at;
 }
 
 // NextToken, which also tells where the token ends.
-char* CutToken(char** cursor, const char* delimiters, char** tokenEnd) {
+char* CutToken(char** cursor, const Delimiters& delimiters, char** tokenEnd) {
     if (cursor == nullptr || *cursor == nullptr || **cursor == '\0') {
         return nullptr;
     }
@@ -31,7 +22,7 @@ char* CutToken(char** cursor, const char* delimiters, char** tokenEnd) {
         return nullptr;
     }
     char* end = token + 1;
-    while (*end != '\0' && !IsDelimiter(*end, delimiters)) ++end;
+    while (delimiters.InToken(*end)) ++end;
     *tokenEnd = end;
     if (*end == '\0') {
         *cursor = sharedEmptyText;
@@ -44,17 +35,25 @@ char* CutToken(char** cursor, const char* delimiters, char** tokenEnd) {
 
 }  // namespace
 
-char* NextToken(char** cursor, const char* delimiters) {
+char* NextToken(char** cursor, const Delimiters& delimiters) {
     char* end = nullptr;
     return CutToken(cursor, delimiters, &end);
 }
 
-std::string_view NextTokenView(char** cursor, const char* delimiters) {
+char* NextToken(char** cursor, const char* delimiters) {
+    return NextToken(cursor, Delimiters(delimiters));
+}
+
+std::string_view NextTokenView(char** cursor, const Delimiters& delimiters) {
     char* end = nullptr;
     const char* token = CutToken(cursor, delimiters, &end);
     if (token == nullptr)
         return {};
     return {token, static_cast<std::size_t>(end - token)};
+}
+
+std::string_view NextTokenView(char** cursor, const char* delimiters) {
+    return NextTokenView(cursor, Delimiters(delimiters));
 }
 
 }  // namespace torqlet

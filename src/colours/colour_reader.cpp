@@ -1,6 +1,5 @@
 #include "colours/colour_reader.h"
 
-#include <cstring>
 #include <vector>
 
 #include "base/ascii_text.h"
@@ -13,6 +12,12 @@ namespace torqlet {
 namespace {
 
 enum class Section { None, Palette, Vehicles };
+
+constexpr Delimiters kComma(",");
+constexpr Delimiters kBlanks(" \t");
+constexpr Delimiters kBlanksAndHash(" \t#");
+constexpr Delimiters kTab("\t");
+constexpr Delimiters kNameEnd(", \t");
 
 // One read of a colour text: the model it fills and, when findings are wanted, what it found.
 struct ColourRead {
@@ -29,12 +34,12 @@ struct ColourRead {
 // red,green,blue [blanks, tabs, #] number [blanks, tabs, #] description [tabs] name
 void ReadPaletteLine(char* text, ColourRead& read) {
     char* cursor = text;
-    char* red = NextToken(&cursor, ",");
-    char* green = NextToken(&cursor, ",");
-    char* blue = NextToken(&cursor, " \t");
-    char* number = NextToken(&cursor, " \t#");
-    char* description = NextToken(&cursor, "\t");
-    if (!red || !green || !blue || !number || !description) {
+    const std::string_view red = NextTokenView(&cursor, kComma);
+    const std::string_view green = NextTokenView(&cursor, kComma);
+    const std::string_view blue = NextTokenView(&cursor, kBlanks);
+    const std::string_view number = NextTokenView(&cursor, kBlanksAndHash);
+    const std::string_view description = NextTokenView(&cursor, kTab);
+    if (red.empty() || green.empty() || blue.empty() || number.empty() || description.empty()) {
         if (!IsBlank(read.line)) {
             read.Report("palette line: red, green, blue, number and description needed");
         }
@@ -52,8 +57,8 @@ void ReadPaletteLine(char* text, ColourRead& read) {
 // name, then pairs "a,b" separated by blanks or tabs
 void ReadVehicleLine(char* text, ColourRead& read) {
     char* cursor = text;
-    const char* name = NextToken(&cursor, ", \t");
-    if (!name) {
+    const std::string_view name = NextTokenView(&cursor, kNameEnd);
+    if (name.empty()) {
         if (!IsBlank(read.line)) {
             read.Report("vehicle line without a name");
         }
@@ -64,13 +69,14 @@ void ReadVehicleLine(char* text, ColourRead& read) {
         return;
     }
     CarColourSet* set = AppendColourSet(read.data, name);
-    while (char* token = NextToken(&cursor, " \t")) {
-        const std::string whole = read.findings.Wanted() ? token : "";
+    while (char* token = NextToken(&cursor, kBlanks)) {
+        // The token is cut in place below: what it was is kept only when it is to be told.
+        const std::string whole = read.findings.Wanted() ? std::string(token) : std::string();
         char* numbers = token;
-        const char* first = NextToken(&numbers, ",");
-        const char* second = NextToken(&numbers, ",");
-        if (first && second) {
-            AppendColourPair(*set, ParseLeadingInt(first), ParseLeadingInt(second));
+        const std::string_view first = NextTokenView(&numbers, kComma);
+        const std::string_view second = NextTokenView(&numbers, kComma);
+        if (!first.empty() && !second.empty()) {
+            AppendColourPair(read.data, *set, ParseLeadingInt(first), ParseLeadingInt(second));
         } else {
             read.Report("pair token " + whole + " is not two numbers");
         }
@@ -96,18 +102,16 @@ void ReadVehicleLine(char* text, ColourRead& read) {
 }  // namespace
 
 void ReadColourText(std::string_view bytes, ColourData& data, const FileFindings& findings) {
-    const std::string text = DropCarriageReturnsBeforeLineFeeds(bytes);
     ColourRead read{data, findings, {}, 0, {}};
     Section section = Section::None;
     // Colour lines are read whole, however long: a vehicle may have any number of pairs.
-    LineReader lines(text, 0);
+    LineReader lines(bytes, 0);
     LinePiece piece;
+    // The tokenizer cuts the line in place: each is copied into a buffer that keeps its room.
     std::string buffer;
     while (lines.Next(piece)) {
-        buffer.assign(piece.text);
-        CutAtLineEnd(buffer);
         // The line is a C text from here on: a zero byte ends it, as for the tokenizer.
-        buffer.resize(std::strlen(buffer.c_str()));
+        buffer.assign(CutAtZeroByte(CutAtLineEnd(piece.text)));
         if (!buffer.empty() && buffer[0] == '#') {
             continue;
         }
