@@ -49,7 +49,8 @@ int RunResave(const std::vector<std::string>& arguments, std::ostream& /*out*/, 
 
     GameSession data;
     FindingList findings;
-    LoadGameData(data, gameDir, &findings);
+    // What is written never depends on the handling backup: only Revert uses it.
+    LoadGameData(data, gameDir, &findings, HandlingBackup::NotRead);
     if (NoGameFilesFound(data))
         return NoGameFiles("resave", gameDir, err);
     const std::vector<Finding> removed = LinesSaveRemoves(findings.findings, data.paths);

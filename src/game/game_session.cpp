@@ -12,9 +12,10 @@ bool NoGameFilesFound(const GameSession& data) {
            data.colourFileState == FileState::Missing;
 }
 
-void LoadGameData(GameSession& data, std::string_view gameDir, FindingSink* findings) {
+void LoadGameData(GameSession& data, std::string_view gameDir, FindingSink* findings,
+                  HandlingBackup backup) {
     data.paths = PrepareGameFiles(gameDir);
-    ReadGameFiles(data, findings);
+    ReadGameFiles(data, findings, backup);
 }
 
 void ReadGameData(GameSession& data, std::string_view gameDir, FindingSink* findings) {
@@ -22,11 +23,13 @@ void ReadGameData(GameSession& data, std::string_view gameDir, FindingSink* find
     ReadGameFiles(data, findings);
 }
 
-void ReadGameFiles(GameSession& data, FindingSink* findings) {
+void ReadGameFiles(GameSession& data, FindingSink* findings, HandlingBackup backup) {
     data.colourFileState = ReadColourFile(data.paths.ColourFile, data.colours, findings);
     data.handlingFileState = ReadHandlingFile(data.paths.HandlingFile, data.CurrentSet, findings);
-    data.handlingBackupState =
-        ReadHandlingFile(data.paths.HandlingBackup, data.BackupSet, findings);
+    if (backup == HandlingBackup::Read) {
+        data.handlingBackupState =
+            ReadHandlingFile(data.paths.HandlingBackup, data.BackupSet, findings);
+    }
     data.definitionFileState = ReadVehicleDefinitions(data.paths.DefinitionFile, data.definitions,
                                                       data.CurrentSet.HandlingList, findings);
 }
