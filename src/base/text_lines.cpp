@@ -48,16 +48,24 @@ bool LineReader::Next(LinePiece& piece) {
     return true;
 }
 
+namespace {
+
+std::string_view CutAt(std::string_view text, char end) {
+    const void* found = text.empty() ? nullptr : std::memchr(text.data(), end, text.size());
+    return found ? text.substr(0, static_cast<std::size_t>(static_cast<const char*>(found) -
+                                                           text.data()))
+                 : text;
+}
+
+}  // namespace
+
+// Two searches the library does many bytes at a time, rather than one byte by byte.
 std::string_view CutAtLineEnd(std::string_view text) {
-    std::size_t end = 0;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-    return text.substr(0, end);
+    return CutAt(CutAt(text, '\r'), '\n');
 }
 
 std::string_view CutAtZeroByte(std::string_view text) {
-    const void* zero = std::memchr(text.data(), '\0', text.size());
-    return zero ? text.substr(0, static_cast<std::size_t>(static_cast<const char*>(zero) - text.data()))
-                : text;
+    return CutAt(text, '\0');
 }
 
 }  // namespace torqlet

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/findings.h"
@@ -13,7 +14,7 @@ namespace torqlet {
 struct ReadColourSetLine {
     const CarColourSet* set = nullptr;
     int lineNumber = 0;
-    std::string line;
+    std::string_view line;  // a view of the text being read, which outlives the checks
 };
 
 // Checks that need the whole file: pairs that name no palette colour (the palette may come after

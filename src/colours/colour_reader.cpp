@@ -25,7 +25,7 @@ struct ColourRead {
     const FileFindings& findings;
     std::vector<ReadColourSetLine> readSets;
     int lineNumber = 0;
-    std::string line;  // the current line as read, for the findings
+    std::string_view line;  // the current line as read (a view of the text), for the findings
 
     // Everything a colour line can go wrong in is lost by the next save.
     void Report(std::string reason) { findings.Removed(lineNumber, std::move(reason), line); }
@@ -111,7 +111,8 @@ void ReadColourText(std::string_view bytes, ColourData& data, const FileFindings
     std::string buffer;
     while (lines.Next(piece)) {
         // The line is a C text from here on: a zero byte ends it, as for the tokenizer.
-        buffer.assign(CutAtZeroByte(CutAtLineEnd(piece.text)));
+        const std::string_view line = CutAtZeroByte(CutAtLineEnd(piece.text));
+        buffer.assign(line);
         if (!buffer.empty() && buffer[0] == '#') {
             continue;
         }
@@ -120,9 +121,7 @@ void ReadColourText(std::string_view bytes, ColourData& data, const FileFindings
             continue;
         }
         read.lineNumber = piece.lineNumber;
-        if (findings.Wanted()) {
-            read.line = buffer;
-        }
+        read.line = line;
         if (section == Section::Vehicles) {
             ReadVehicleLine(buffer.data(), read);
         } else if (section == Section::Palette) {

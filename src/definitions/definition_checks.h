@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/findings.h"
@@ -9,11 +10,12 @@
 
 namespace torqlet {
 
-// An accepted vehicle line and where it stood, for the checks after reading.
+// An accepted vehicle line and where it stood, for the checks after reading; the line is a view
+// of the text being read, which outlives the checks.
 struct DefinitionAtLine {
     const VehicleDef* definition = nullptr;
     int lineNumber = 0;
-    std::string line;
+    std::string_view line;
 };
 
 // Reports every definition whose HandlingId names no vehicle: the editor can never show it.

@@ -83,7 +83,7 @@ class DefinitionFileReader {
             record->pVehicleDef = definition;
         }
         if (findings_.Wanted())
-            accepted_.push_back({definition, lineNumber, std::string(line)});
+            accepted_.push_back({definition, lineNumber, line});
     }
 
     void ReadObject(std::string_view line, int lineNumber) {

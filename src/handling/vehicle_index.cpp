@@ -10,6 +10,12 @@ namespace {
 
 constexpr std::size_t kInitialSlots = 256;
 
+// At most four fifths full: linear probing still finds a slot in a cache line or two, and the
+// table of 100,000 vehicles takes 1 MB.
+bool SlotsFull(std::size_t records, std::size_t slots) {
+    return 5 * records > 4 * slots;
+}
+
 // 32 bits are plenty for a table of a few hundred thousand slots; the slot is found and compared
 // by them alone, so that growing the table never looks at the records.
 std::uint32_t HashOf(const char* text) {
@@ -25,7 +31,12 @@ std::uint32_t HashOf(const char* text) {
 
 }  // namespace
 
-VehicleIndex::VehicleIndex(const VehicleList& list) : slots_(kInitialSlots) {
+VehicleIndex::VehicleIndex(const VehicleList& list) {
+    // Room for the whole list at once: growing would move every slot again.
+    std::size_t slots = kInitialSlots;
+    while (SlotsFull(list.Size(), slots)) slots *= 2;
+    slots_.resize(slots);
+    records_.reserve(list.Size());
     for (HandlingRecord& record : list) {
         Add(&record);
     }
@@ -57,7 +68,7 @@ void VehicleIndex::Grow() {
 }
 
 bool VehicleIndex::Add(HandlingRecord* record) {
-    if (4 * (records_.size() + 1) > 3 * slots_.size()) {
+    if (SlotsFull(records_.size() + 1, slots_.size())) {
         Grow();
     }
     const std::uint32_t hash = HashOf(record->Identifier);

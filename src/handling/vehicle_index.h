@@ -20,7 +20,7 @@ class VehicleIndex {
     HandlingRecord* Find(const char* identifier) const;
 
   private:
-    // Open addressing with linear probing, at most three quarters full. A slot is 8 bytes, so that
+    // Open addressing with linear probing, at most four fifths full. A slot is 8 bytes, so that
     // the table of 100,000 vehicles stays in the processor's cache: each probe would otherwise
     // wait for memory. It keeps the hash, so that probing rarely has to look at a record.
     struct Slot {
