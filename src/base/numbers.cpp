@@ -116,44 +116,10 @@ constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The form nearly every number of the game files has: an optional sign, at most 15 digits with an
-// optional decimal point among them, and no exponent. The digits are an exact double and so is the
-// power of ten, so one division rounds correctly, as the general reading below would. Returns
-// false for every other form, without a value.
-bool ParsePlainDecimal(std::string_view text, double& value) {
-    const char* at = text.data();
-    const char* const end = at + text.size();
-    bool negative = false;
-    if (at != end && (*at == '-' || *at == '+')) {
-        negative = *at == '-';
-        ++at;
-    }
-    std::uint64_t digits = 0;
-    int digitCount = 0;
-    int fractionDigits = 0;
-    for (; at != end && IsDigit(*at) && digitCount <= 15; ++at, ++digitCount) {
-        digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
-    }
-    if (at != end && *at == '.') {
-        for (++at; at != end && IsDigit(*at) && digitCount <= 15; ++at, ++digitCount) {
-            digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
-            ++fractionDigits;
-        }
-    }
-    if (digitCount == 0 || digitCount > 15 ||
-        (at != end && (IsDigit(*at) || *at == '.' || *at == 'e' || *at == 'E'))) {
-        return false;
-    }
-    value = static_cast<double>(digits) / kExactPowers[fractionDigits];
-    if (negative)
-        value = -value;
-    return true;
-}
-
 }  // namespace
 
 double ParseLeadingDouble(std::string_view text) {
-    if (double value = 0; ParsePlainDecimal(text, value)) {
+    if (double value = 0; number_forms::ParsePlainDecimal(text, value)) {
         return value;
     }
     std::size_t at = SkipSpace(text);
@@ -237,7 +203,7 @@ double ParseLeadingDouble(std::string_view text) {
     return negative ? -value : value;
 }
 
-float ParseLeadingFloat(std::string_view text) {
+float ParseLeadingFloatOfAnyForm(std::string_view text) {
     const double value = ParseLeadingDouble(text);
     constexpr double kMax = std::numeric_limits<float>::max();
     if (value > kMax)

@@ -20,6 +20,7 @@ double ParseLeadingDouble(std::string_view text);
 
 // ParseLeadingDouble narrowed to float, as a cast of atof's result would be, except that values
 // beyond the float range are clamped to the largest finite float so that they can be written back.
+// Inline below: the readers call it for nearly every field.
 float ParseLeadingFloat(std::string_view text);
 
 // Optional "0x" or "0X", then hexadecimal digits of either case, as strtoul with base 16;
@@ -46,5 +47,57 @@ std::string FormatFixed(float value, int decimals);
 void AppendInt(std::string& out, std::int64_t value);
 void AppendHexLower(std::string& out, std::uint32_t value);
 void AppendHexUpper(std::string& out, std::uint32_t value);
+
+namespace number_forms {
+
+inline constexpr double kPlainPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The form nearly every number of the game files has: an optional sign, at most 15 digits with an
+// optional decimal point among them, and no exponent. The digits are an exact double and so is the
+// power of ten, so one division rounds correctly, exactly as ParseLeadingDouble's general reading
+// would. Returns false for every other form, without a value.
+inline bool ParsePlainDecimal(std::string_view text, double& value) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    bool negative = false;
+    if (at != end && (*at == '-' || *at == '+')) {
+        negative = *at == '-';
+        ++at;
+    }
+    std::uint64_t digits = 0;
+    int digitCount = 0;
+    int fractionDigits = 0;
+    for (; at != end && isDigit(*at) && digitCount <= 15; ++at, ++digitCount) {
+        digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
+    }
+    if (at != end && *at == '.') {
+        for (++at; at != end && isDigit(*at) && digitCount <= 15; ++at, ++digitCount) {
+            digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
+            ++fractionDigits;
+        }
+    }
+    if (digitCount == 0 || digitCount > 15 ||
+        (at != end && (isDigit(*at) || *at == '.' || *at == 'e' || *at == 'E'))) {
+        return false;
+    }
+    value = static_cast<double>(digits) / kPlainPowersOfTen[fractionDigits];
+    if (negative)
+        value = -value;
+    return true;
+}
+
+}  // namespace number_forms
+
+// ParseLeadingFloat for the forms that ParsePlainDecimal does not take.
+float ParseLeadingFloatOfAnyForm(std::string_view text);
+
+inline float ParseLeadingFloat(std::string_view text) {
+    // A plain decimal is far inside the float range: no clamping needed.
+    if (double value = 0; number_forms::ParsePlainDecimal(text, value))
+        return static_cast<float>(value);
+    return ParseLeadingFloatOfAnyForm(text);
+}
 
 }  // namespace torqlet
