@@ -119,8 +119,8 @@ constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 }  // namespace
 
 double ParseLeadingDouble(std::string_view text) {
-    if (double value = 0; number_forms::ParsePlainDecimal(text, value)) {
-        return value;
+    if (number_forms::PlainDecimal number; number_forms::ReadPlainDecimal(text, number)) {
+        return number_forms::PlainDecimalValue(number);
     }
     std::size_t at = SkipSpace(text);
     bool negative = false;
