@@ -1,14 +1,17 @@
 #include "colours/colour_checks.h"
 
 #include <unordered_set>
+#include <utility>
 
 #include "base/numbers.h"
 
 namespace torqlet {
 namespace {
 
+// The line is shown with the first such finding only: a copy for each of a line's many pairs
+// would grow as the square of its length.
 void ReportMissingColour(const ReadColourSetLine& read, const ColourPair& pair, std::int32_t colour,
-                         const FileFindings& findings) {
+                         bool showLine, const FileFindings& findings) {
     std::string reason = "set " + read.set->Name + ": pair ";
     AppendInt(reason, pair.nColour1);
     reason += ',';
@@ -16,17 +19,21 @@ void ReportMissingColour(const ReadColourSetLine& read, const ColourPair& pair, 
     reason += " names colour ";
     AppendInt(reason, colour);
     reason += ", which the palette does not have";
-    findings.KeptNotEditable(read.lineNumber, std::move(reason), read.line);
+    findings.KeptNotEditable(read.lineNumber, std::move(reason),
+                             showLine ? read.line : std::string_view());
 }
 
 void CheckPairColours(const std::unordered_set<std::int32_t>& palette,
                       const ReadColourSetLine& read, const FileFindings& findings) {
+    bool showLine = true;
     for (const ColourPair* pair = read.set->pFirstPair; pair; pair = pair->pNext) {
         if (!palette.contains(pair->nColour1)) {
-            ReportMissingColour(read, *pair, pair->nColour1, findings);
+            ReportMissingColour(read, *pair, pair->nColour1, std::exchange(showLine, false),
+                                findings);
         }
         if (pair->nColour2 != pair->nColour1 && !palette.contains(pair->nColour2)) {
-            ReportMissingColour(read, *pair, pair->nColour2, findings);
+            ReportMissingColour(read, *pair, pair->nColour2, std::exchange(showLine, false),
+                                findings);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "colours/colour_reader.h"
 
+#include <utility>
 #include <vector>
 
 #include "base/ascii_text.h"
@@ -27,8 +28,11 @@ struct ColourRead {
     int lineNumber = 0;
     std::string_view line;  // the current line as read (a view of the text), for the findings
 
-    // Everything a colour line can go wrong in is lost by the next save.
-    void Report(std::string reason) { findings.Removed(lineNumber, std::move(reason), line); }
+    // Everything a colour line can go wrong in is lost by the next save. A line of many bad pairs
+    // is shown with the first of them only: a copy for each would grow as the square of its length.
+    void Report(std::string reason, bool showLine = true) {
+        findings.Removed(lineNumber, std::move(reason), showLine ? line : std::string_view());
+    }
 };
 
 // red,green,blue [blanks, tabs, #] number [blanks, tabs, #] description [tabs] name
@@ -69,6 +73,7 @@ void ReadVehicleLine(char* text, ColourRead& read) {
         return;
     }
     CarColourSet* set = AppendColourSet(read.data, name);
+    bool firstBadPair = true;
     while (char* token = NextToken(&cursor, kBlanks)) {
         // The token is cut in place below: what it was is kept only when it is to be told.
         const std::string whole = read.findings.Wanted() ? std::string(token) : std::string();
@@ -78,7 +83,8 @@ void ReadVehicleLine(char* text, ColourRead& read) {
         if (!first.empty() && !second.empty()) {
             AppendColourPair(read.data, *set, ParseLeadingInt(first), ParseLeadingInt(second));
         } else {
-            read.Report("pair token " + whole + " is not two numbers");
+            read.Report("pair token " + whole + " is not two numbers",
+                        std::exchange(firstBadPair, false));
         }
     }
     if (!read.findings.Wanted()) {
