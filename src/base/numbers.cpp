@@ -1,6 +1,7 @@
 #include "base/numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -286,11 +287,13 @@ void AppendFixed(std::string& out, float value, int decimals) {
         return;
     }
     decimals = std::clamp(decimals, 0, 9);
-    // |value| = mantissa * 2^exponent exactly, with a mantissa of at most 24 bits.
-    int exponent = 0;
-    const double fraction = std::frexp(std::fabs(static_cast<double>(value)), &exponent);
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 24));
-    exponent -= 24;
+    // |value| = mantissa * 2^exponent exactly, with a mantissa of at most 24 bits, taken from the
+    // float's own bits.
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const std::uint32_t biasedExponent = (bits >> 23) & 0xFF;
+    const std::uint64_t fraction = bits & 0x7FFFFF;
+    const std::uint64_t mantissa = biasedExponent == 0 ? fraction : fraction | 0x800000;
+    const int exponent = biasedExponent == 0 ? -149 : static_cast<int>(biasedExponent) - 150;
 
     if (exponent >= 0) {
         // A whole number: its digits, then zeros after the point.

@@ -48,7 +48,8 @@ void CheckColourSets(const ColourData& data, const std::vector<ReadColourSetLine
     }
     // Walk the whole list, so that sets made before this read still count as earlier ones;
     // readSets is in list order, so each set read now is the next entry.
-    std::unordered_set<std::string> namesSeen;
+    // Views of the names in the data, which outlives the walk: no copy of each name.
+    std::unordered_set<std::string_view> namesSeen;
     auto read = readSets.begin();
     for (const CarColourSet& set : data.ColourSetList) {
         const bool repeated = !namesSeen.insert(set.Name).second;
