@@ -319,18 +319,17 @@ void AppendFixed(std::string& out, float value, int decimals) {
             ++scaled;
         }
     }
-    const std::uint64_t unit = kPowersOfTen[decimals];
-    AppendInt(out, static_cast<std::int64_t>(scaled / unit));
-    if (decimals > 0) {
-        out += '.';
-        char digits[10];
-        std::uint64_t rest = scaled % unit;
-        for (int i = decimals - 1; i >= 0; --i) {
-            digits[i] = static_cast<char>('0' + rest % 10);
-            rest /= 10;
-        }
-        out.append(digits, static_cast<std::size_t>(decimals));
+    // The digits of scaled, at least one before the point, with the point put in among them.
+    char text[32];
+    char* const end = text + sizeof text;
+    char* at = end;
+    for (int written = 0; written <= decimals || scaled > 0; ++written) {
+        if (written == decimals && decimals > 0)
+            *--at = '.';
+        *--at = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
     }
+    out.append(at, static_cast<std::size_t>(end - at));
 }
 
 std::string FormatFixed(float value, int decimals) {
