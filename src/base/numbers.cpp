@@ -89,7 +89,7 @@ std::size_t SkipSign(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-std::int32_t ParseLeadingInt(std::string_view text) {
+std::int32_t ParseLeadingIntOfAnyForm(std::string_view text) {
     std::size_t at = SkipSpace(text);
     bool negative = false;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) {

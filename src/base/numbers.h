@@ -13,6 +13,7 @@ namespace torqlet {
 // depend on the locale and read decimal only (no hexadecimal floats, no "inf" or "nan").
 
 // Optional sign and decimal digits, as atoi; values beyond the 32-bit range are clamped to it.
+// Inline below: the readers call it for nearly every field.
 std::int32_t ParseLeadingInt(std::string_view text);
 
 // Optional sign, digits, decimal point, exponent, as atof; correctly rounded to double.
@@ -127,6 +128,26 @@ inline float ParseLeadingFloat(std::string_view text) {
         return number.negative ? -value : value;
     }
     return static_cast<float>(number_forms::PlainDecimalValue(number));
+}
+
+// ParseLeadingInt for the texts that the quick way below does not take.
+std::int32_t ParseLeadingIntOfAnyForm(std::string_view text);
+
+inline std::int32_t ParseLeadingInt(std::string_view text) {
+    // An optional sign and at most 9 digits, right at the start, cannot leave the 32-bit range.
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const bool negative = at != end && *at == '-';
+    if (at != end && (*at == '-' || *at == '+'))
+        ++at;
+    std::int32_t value = 0;
+    int digits = 0;
+    for (; at != end && *at >= '0' && *at <= '9' && digits < 9; ++at, ++digits) {
+        value = value * 10 + (*at - '0');
+    }
+    if (digits == 0 || (at != end && *at >= '0' && *at <= '9'))
+        return ParseLeadingIntOfAnyForm(text);
+    return negative ? -value : value;
 }
 
 }  // namespace torqlet
