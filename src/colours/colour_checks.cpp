@@ -8,8 +8,6 @@
 namespace torqlet {
 namespace {
 
-// The line is shown with the first such finding only: a copy for each of a line's many pairs
-// would grow as the square of its length.
 void ReportMissingColour(const ReadColourSetLine& read, const ColourPair& pair, std::int32_t colour,
                          bool showLine, const FileFindings& findings) {
     std::string reason = "set " + read.set->Name + ": pair ";
@@ -25,14 +23,15 @@ void ReportMissingColour(const ReadColourSetLine& read, const ColourPair& pair, 
 
 void CheckPairColours(const std::unordered_set<std::int32_t>& palette,
                       const ReadColourSetLine& read, const FileFindings& findings) {
+    const bool showAgain = ShowLineWithEachFinding(read.line);
     bool showLine = true;
     for (const ColourPair* pair = read.set->pFirstPair; pair; pair = pair->pNext) {
         if (!palette.contains(pair->nColour1)) {
-            ReportMissingColour(read, *pair, pair->nColour1, std::exchange(showLine, false),
+            ReportMissingColour(read, *pair, pair->nColour1, std::exchange(showLine, showAgain),
                                 findings);
         }
         if (pair->nColour2 != pair->nColour1 && !palette.contains(pair->nColour2)) {
-            ReportMissingColour(read, *pair, pair->nColour2, std::exchange(showLine, false),
+            ReportMissingColour(read, *pair, pair->nColour2, std::exchange(showLine, showAgain),
                                 findings);
         }
     }

@@ -28,8 +28,7 @@ struct ColourRead {
     int lineNumber = 0;
     std::string_view line;  // the current line as read (a view of the text), for the findings
 
-    // Everything a colour line can go wrong in is lost by the next save. A line of many bad pairs
-    // is shown with the first of them only: a copy for each would grow as the square of its length.
+    // Everything a colour line can go wrong in is lost by the next save.
     void Report(std::string reason, bool showLine = true) {
         findings.Removed(lineNumber, std::move(reason), showLine ? line : std::string_view());
     }
@@ -73,7 +72,8 @@ void ReadVehicleLine(char* text, ColourRead& read) {
         return;
     }
     CarColourSet* set = AppendColourSet(read.data, name);
-    bool firstBadPair = true;
+    const bool showAgain = ShowLineWithEachFinding(read.line);
+    bool showLine = true;
     while (char* token = NextToken(&cursor, kBlanks)) {
         // The token is cut in place below: what it was is kept only when it is to be told.
         const std::string whole = read.findings.Wanted() ? std::string(token) : std::string();
@@ -84,7 +84,7 @@ void ReadVehicleLine(char* text, ColourRead& read) {
             AppendColourPair(read.data, *set, ParseLeadingInt(first), ParseLeadingInt(second));
         } else {
             read.Report("pair token " + whole + " is not two numbers",
-                        std::exchange(firstBadPair, false));
+                        std::exchange(showLine, showAgain));
         }
     }
     if (!read.findings.Wanted()) {
