@@ -29,19 +29,10 @@ class RecordList {
         return *this;
     }
 
-    // Links a heap copy of the record at the tail and returns the copy.
-    Record* Append(Record record) {
-        Record* copy = owned_.Add(std::move(record));
-        ++size_;
-        copy->pNext = nullptr;
-        if (pLast) {
-            pLast->pNext = copy;
-        } else {
-            pFirst = copy;
-        }
-        pLast = copy;
-        return copy;
-    }
+    // Links a heap copy of the record at the tail and returns the copy. The record is copied (or
+    // moved) once, straight into its place: a handling record is 200 bytes.
+    Record* Append(const Record& record) { return Link(owned_.Add(record)); }
+    Record* Append(Record&& record) { return Link(owned_.Add(std::move(record))); }
 
     Record* First() const { return pFirst; }
     Record* Last() const { return pLast; }
@@ -67,6 +58,18 @@ class RecordList {
     Iterator end() const { return Iterator(nullptr); }
 
   private:
+    Record* Link(Record* copy) {
+        ++size_;
+        copy->pNext = nullptr;
+        if (pLast) {
+            pLast->pNext = copy;
+        } else {
+            pFirst = copy;
+        }
+        pLast = copy;
+        return copy;
+    }
+
     Record* pFirst = nullptr;
     Record* pLast = nullptr;
     std::size_t size_ = 0;

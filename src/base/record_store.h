@@ -27,12 +27,14 @@ class RecordStore {
     }
     ~RecordStore() { Release(); }
 
-    Record* Add(Record&& record) {
+    // Copies or moves the record into its place.
+    template <typename Given>
+    Record* Add(Given&& record) {
         if (blocks_.empty() || blocks_.back().used == blocks_.back().capacity) {
             AddBlock();
         }
         Block& block = blocks_.back();
-        Record* added = std::construct_at(block.records + block.used, std::move(record));
+        Record* added = std::construct_at(block.records + block.used, std::forward<Given>(record));
         ++block.used;
         return added;
     }

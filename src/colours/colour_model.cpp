@@ -25,7 +25,7 @@ CarColourSet* AppendColourSet(ColourData& data, std::string_view name) {
 
 ColourPair* AppendColourPair(ColourData& data, CarColourSet& set, std::int32_t colour1,
                              std::int32_t colour2) {
-    ColourPair* appended = data.pairStore.Add({colour1, colour2, nullptr});
+    ColourPair* appended = data.pairStore.Add(ColourPair{colour1, colour2, nullptr});
     if (set.pLastPair) {
         set.pLastPair->pNext = appended;
     } else {
