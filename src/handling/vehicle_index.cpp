@@ -16,17 +16,29 @@ bool SlotsFull(std::size_t records, std::size_t slots) {
     return 5 * records > 4 * slots;
 }
 
-// 32 bits are plenty for a table of a few hundred thousand slots; the slot is found and compared
-// by them alone, so that growing the table never looks at the records.
-std::uint32_t HashOf(const char* text) {
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    for (; *text != '\0'; ++text) {
-        hash = (hash ^ static_cast<unsigned char>(*text)) * 1099511628211ull;
-    }
-    // FNV's low bits depend only on the low bits of the input: mix the high ones in.
+std::uint64_t Mix(std::uint64_t hash) {
     hash ^= hash >> 33;
     hash *= 0xff51afd7ed558ccdull;
-    return static_cast<std::uint32_t>(hash ^ (hash >> 33));
+    return hash ^ (hash >> 33);
+}
+
+// 32 bits are plenty for a table of a few hundred thousand slots; the slot is found and compared
+// by them alone, so that growing the table never looks at the records. An identifier (at most 14
+// characters) is hashed 8 bytes at a time; a longer text, which no vehicle has, byte by byte.
+std::uint32_t HashOf(const char* text) {
+    const std::size_t length = std::strlen(text);
+    std::uint64_t hash = 0;
+    if (length <= 16) {
+        std::uint64_t words[2] = {0, 0};
+        std::memcpy(words, text, length);
+        hash = Mix(words[0] * 0x9e3779b97f4a7c15ull + length) ^ words[1];
+    } else {
+        hash = 14695981039346656037ull;  // FNV-1a
+        for (std::size_t i = 0; i < length; ++i) {
+            hash = (hash ^ static_cast<unsigned char>(text[i])) * 1099511628211ull;
+        }
+    }
+    return static_cast<std::uint32_t>(Mix(hash));
 }
 
 }  // namespace
