@@ -55,7 +55,7 @@ class DefinitionFileReader {
 
     void Finish() {
         if (findings_.Wanted())
-            CheckDefinitionLinks(accepted_, vehicles_, findings_);
+            ReportUnlinkedDefinitions(unlinked_, findings_);
     }
 
   private:
@@ -81,9 +81,9 @@ class DefinitionFileReader {
         // Several definitions may name one vehicle: the last one read keeps the link.
         if (HandlingRecord* record = vehicles_.Find(definition->HandlingId.c_str())) {
             record->pVehicleDef = definition;
+        } else if (findings_.Wanted()) {
+            unlinked_.push_back({definition, lineNumber, line});
         }
-        if (findings_.Wanted())
-            accepted_.push_back({definition, lineNumber, line});
     }
 
     void ReadObject(std::string_view line, int lineNumber) {
@@ -146,7 +146,7 @@ class DefinitionFileReader {
     VehicleIndex vehicles_;
     const FileFindings& findings_;
     Section section_ = Section::None;
-    std::vector<DefinitionAtLine> accepted_;
+    std::vector<DefinitionAtLine> unlinked_;  // told after the lines' own findings
     int lastSplitLine_ = 0;
     std::string buffer_;
 };
