@@ -128,8 +128,8 @@ bool WriteGeneratedGame(const std::string& gameDir, const GeneratedGameFiles& fi
                                       {"default.ide", &files.definitions},
                                       {"carcols.dat", &files.colours}}) {
         for (const char* suffix : {"", ".original"}) {
-            written = written && WriteFileAtomically(data + name + suffix, *bytes) ==
-                                     WriteFailure::None;
+            written =
+                written && WriteFileAtomically(data + name + suffix, *bytes) == WriteFailure::None;
         }
     }
     return written;

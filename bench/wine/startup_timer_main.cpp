@@ -26,7 +26,8 @@ using torqlet::e2e::GameDirSetting;
 double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
+    return static_cast<double>(to.QuadPart - from.QuadPart) /
+           static_cast<double>(frequency.QuadPart);
 }
 
 double Median(std::vector<double> values) {
@@ -96,10 +97,11 @@ int main(int argc, char** argv) {
     }
     const double emptyMedian = Median(emptyStarts);
     const double generatedMedian = Median(generatedStarts);
-    std::printf("start-up, median of %d: empty files %.0f ms, %d vehicles %.0f ms: %.0f ms more, "
-                "%.2f times\n",
-                rounds, emptyMedian * 1000, vehicles, generatedMedian * 1000,
-                (generatedMedian - emptyMedian) * 1000, generatedMedian / emptyMedian);
+    std::printf(
+        "start-up, median of %d: empty files %.0f ms, %d vehicles %.0f ms: %.0f ms more, "
+        "%.2f times\n",
+        rounds, emptyMedian * 1000, vehicles, generatedMedian * 1000,
+        (generatedMedian - emptyMedian) * 1000, generatedMedian / emptyMedian);
     if (!switches.empty()) {
         std::printf("switching vehicles at %d: median %.1f ms, slowest %.1f ms of %zu\n", vehicles,
                     Median(switches) * 1000,

@@ -54,8 +54,8 @@ namespace number_forms {
 
 inline constexpr double kPlainPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-inline constexpr double kPlainReciprocals[] = {1e-0, 1e-1, 1e-2,  1e-3,  1e-4,  1e-5,
-                                               1e-6, 1e-7, 1e-8,  1e-9,  1e-10, 1e-11,
+inline constexpr double kPlainReciprocals[] = {1e-0,  1e-1,  1e-2,  1e-3, 1e-4,  1e-5,
+                                               1e-6,  1e-7,  1e-8,  1e-9, 1e-10, 1e-11,
                                                1e-12, 1e-13, 1e-14, 1e-15};
 
 // The digits of a number in the form nearly every number of the game files has: an optional
@@ -121,8 +121,8 @@ inline float ParseLeadingFloat(std::string_view text) {
     // the rounded reciprocal is within 3 of the double's last bits of the exact value, and so
     // rounds to the same float unless it lies near a halfway point; there the division decides.
     // A plain decimal is far inside the float range: no clamping is needed.
-    const double product = static_cast<double>(number.digits) *
-                           number_forms::kPlainReciprocals[number.fractionDigits];
+    const double product =
+        static_cast<double>(number.digits) * number_forms::kPlainReciprocals[number.fractionDigits];
     if (number_forms::FarFromFloatHalfway(product)) {
         const float value = static_cast<float>(product);
         return number.negative ? -value : value;

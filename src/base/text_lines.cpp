@@ -15,7 +15,8 @@ void LineReader::FindLineEnd() {
         lineFeed_ = false;
         return;
     }
-    const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - bytes_.data());
+    const std::size_t end =
+        static_cast<std::size_t>(static_cast<const char*>(lineFeed) - bytes_.data());
     textEnd_ = end > at_ && bytes_[end - 1] == '\r' ? end - 1 : end;
     lineFeed_ = true;
     nextLine_ = end + 1;
@@ -52,8 +53,8 @@ namespace {
 
 std::string_view CutAt(std::string_view text, char end) {
     const void* found = text.empty() ? nullptr : std::memchr(text.data(), end, text.size());
-    return found ? text.substr(0, static_cast<std::size_t>(static_cast<const char*>(found) -
-                                                           text.data()))
+    return found ? text.substr(
+                       0, static_cast<std::size_t>(static_cast<const char*>(found) - text.data()))
                  : text;
 }
 

@@ -126,8 +126,7 @@ TEST(ParseLeadingFloat, QuickWayGivesTheFloatOfTheRoundedDouble) {
     for (int i = 0; i < 100000; ++i) {
         // Halfway between a float and the next, written with as many digits as the quick way takes.
         const float below = std::exp2(magnitude(random));
-        const double halfway =
-            (static_cast<double>(below) + std::nextafter(below, FLT_MAX)) / 2;
+        const double halfway = (static_cast<double>(below) + std::nextafter(below, FLT_MAX)) / 2;
         const int integerDigits = halfway < 1 ? 1 : 1 + static_cast<int>(std::log10(halfway));
         const int decimals = std::max(0, 15 - integerDigits - (halfway < 1 ? 1 : 0));
         const auto written = std::to_chars(buffer, buffer + sizeof buffer, halfway,
