@@ -1,8 +1,13 @@
+// Reading and writing colour files of 1,000 to 100,000 lines, a tenth of them palette colours.
+// Reading is timed without freeing the data; x_bare compares it with the bare tokenizer over the
+// same bytes.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "bare_tokenizer.h"
 #include "base/file_io.h"
 #include "colours/colour_reader.h"
 #include "colours/colour_writer.h"
@@ -18,11 +23,15 @@ std::string BenchPath(const char* name) {
 void BM_ReadColourText(benchmark::State& state) {
     const std::string text = GeneratedColourFile(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        ColourData data;
-        ReadColourText(text, data);
-        benchmark::DoNotOptimize(data.ColourSetList.Last());
+        auto data = std::make_unique<ColourData>();
+        ReadColourText(text, *data);
+        benchmark::DoNotOptimize(data->ColourSetList.Last());
+        state.PauseTiming();
+        data.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    ReportTimesBareTokenizer(state, text);
 }
 
 void BM_ColourFileText(benchmark::State& state) {
@@ -45,10 +54,14 @@ void BM_ReadColourFile(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        ColourData data;
-        benchmark::DoNotOptimize(ReadColourFile(path, data));
+        auto data = std::make_unique<ColourData>();
+        benchmark::DoNotOptimize(ReadColourFile(path, *data));
+        state.PauseTiming();
+        data.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    ReportTimesBareTokenizer(state, text);
     std::filesystem::remove(path);
 }
 

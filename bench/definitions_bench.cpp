@@ -1,10 +1,12 @@
-// Reading and writing vehicle definition files of 1,000 to 100,000 lines; every definition links
-// to a vehicle of its own.
+// Reading and writing vehicle definition files of 1,000 to 100,000 definitions, each linking to a
+// vehicle of its own among as many. Reading is timed without freeing the lists; x_bare compares it
+// with the bare tokenizer over the same bytes.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <memory>
 #include <string>
 
+#include "bare_tokenizer.h"
 #include "definitions/definition_reader.h"
 #include "definitions/definition_writer.h"
 #include "generated_game.h"
@@ -13,23 +15,28 @@ namespace torqlet {
 namespace {
 
 void BM_ReadDefinitions(benchmark::State& state) {
-    const std::string file = GeneratedDefinitionFile(static_cast<int>(state.range(0)));
-    VehicleList vehicles = GeneratedVehicles(static_cast<int>(state.range(0)) / 2);
+    const int definitions = static_cast<int>(state.range(0));
+    const std::string file = GeneratedDefinitionFile(2 * definitions);
+    VehicleList vehicles = GeneratedVehicles(definitions);
     for (auto _ : state) {
-        DefinitionLists lists;
-        ReadDefinitionText(file, lists, vehicles);
-        benchmark::DoNotOptimize(lists.IdeLineList.Last());
+        auto lists = std::make_unique<DefinitionLists>();
+        ReadDefinitionText(file, *lists, vehicles);
+        benchmark::DoNotOptimize(lists->IdeLineList.Last());
+        state.PauseTiming();
+        lists.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(file.size()));
+    ReportTimesBareTokenizer(state, file);
 }
 BENCHMARK(BM_ReadDefinitions)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_WriteDefinitions(benchmark::State& state) {
-    const std::string file = GeneratedDefinitionFile(static_cast<int>(state.range(0)));
-    VehicleList vehicles = GeneratedVehicles(static_cast<int>(state.range(0)) / 2);
+    const int definitions = static_cast<int>(state.range(0));
+    VehicleList vehicles = GeneratedVehicles(definitions);
     DefinitionLists lists;
-    ReadDefinitionText(file, lists, vehicles);
+    ReadDefinitionText(GeneratedDefinitionFile(2 * definitions), lists, vehicles);
     std::size_t written = 0;
     for (auto _ : state) {
         const std::string text = DefinitionFileText(lists);

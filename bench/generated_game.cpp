@@ -2,8 +2,11 @@
 #include "generated_game.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <utility>
 
+#include "base/file_io.h"
 #include "handling/handling_writer.h"
 #include "handling/vehicle_columns.h"
 #include "handling/vehicle_index.h"
@@ -111,15 +114,25 @@ VehicleList GeneratedVehicles(int count) {
     return vehicles;
 }
 
-std::size_t BareTokenCount(std::string_view bytes) {
-    std::size_t tokens = 0;
-    bool inToken = false;
-    for (const char c : bytes) {
-        const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
-        tokens += !blank && !inToken;
-        inToken = !blank;
+GeneratedGameFiles GeneratedGame(int vehicles) {
+    return {GeneratedHandlingFile(vehicles), GeneratedDefinitionFile(2 * vehicles),
+            GeneratedColourFile(vehicles + vehicles / 10 + 4)};
+}
+
+bool WriteGeneratedGame(const std::string& gameDir, const GeneratedGameFiles& files) {
+    const std::string data = gameDir + "/data/";
+    std::error_code error;
+    std::filesystem::create_directories(data, error);
+    bool written = true;
+    for (const auto& [name, bytes] : {std::pair{"handling.cfg", &files.handling},
+                                      {"default.ide", &files.definitions},
+                                      {"carcols.dat", &files.colours}}) {
+        for (const char* suffix : {"", ".original"}) {
+            written =
+                written && WriteFileAtomically(data + name + suffix, *bytes) == WriteFailure::None;
+        }
     }
-    return tokens;
+    return written;
 }
 
 }  // namespace torqlet

@@ -27,7 +27,18 @@ std::string GeneratedDefinitionFile(int lineCount);
 // Vehicles VEHICLE0 to VEHICLE(count - 1), for linking definitions without a handling file.
 VehicleList GeneratedVehicles(int count);
 
-// The tokens a bare whitespace tokenizer finds in the bytes: the speed every reader is held to.
-std::size_t BareTokenCount(std::string_view bytes);
+// The bytes of a generated game's files, as written.
+struct GeneratedGameFiles {
+    std::string handling;  // data\handling.cfg, and its backup data\handling.cfg.original
+    std::string definitions;
+    std::string colours;
+};
+
+// A game of the given number of vehicles, each with a definition and a colour line.
+GeneratedGameFiles GeneratedGame(int vehicles);
+
+// Writes the game under gameDir/data with the one-time backups in place, as after the editor's
+// first start. False when a file could not be written.
+bool WriteGeneratedGame(const std::string& gameDir, const GeneratedGameFiles& files);
 
 }  // namespace torqlet

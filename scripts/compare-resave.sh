@@ -58,7 +58,7 @@ for game in "$work"/games/*; do
     after_check=$("$after" check "$work/after" 2>&1 | sed "s|$work/after||g" | untagged || true)
     if [ "$before_check" != "$after_check" ]; then
         echo "check differs: $(basename "$game")"
-        diff <(echo "$before_check") <(echo "$after_check") | head -10
+        diff <(echo "$before_check") <(echo "$after_check") | head -10 || true
         differences=$((differences + 1))
     fi
     # shellcheck disable=SC2086 # no option is an empty word

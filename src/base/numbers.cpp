@@ -1,6 +1,7 @@
 #include "base/numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -88,7 +89,7 @@ std::size_t SkipSign(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-std::int32_t ParseLeadingInt(std::string_view text) {
+std::int32_t ParseLeadingIntOfAnyForm(std::string_view text) {
     std::size_t at = SkipSpace(text);
     bool negative = false;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
@@ -110,7 +111,18 @@ std::int32_t ParseLeadingInt(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+namespace {
+
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+}  // namespace
+
 double ParseLeadingDouble(std::string_view text) {
+    if (number_forms::PlainDecimal number; number_forms::ReadPlainDecimal(text, number)) {
+        return number_forms::PlainDecimalValue(number);
+    }
     std::size_t at = SkipSpace(text);
     bool negative = false;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
@@ -176,9 +188,6 @@ double ParseLeadingDouble(std::string_view text) {
     // Exact fast path: the value is mantissa * 10^power. A mantissa of at most 15 digits and a
     // power of ten up to 1e22 are both exact doubles, so one multiplication or division rounds
     // correctly.
-    constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const long long power = exponent - static_cast<long long>(fractionDigits);
     if (significantDigits <= 15 && power >= -22 && power <= 22) {
         double value = static_cast<double>(mantissa);
@@ -195,7 +204,7 @@ double ParseLeadingDouble(std::string_view text) {
     return negative ? -value : value;
 }
 
-float ParseLeadingFloat(std::string_view text) {
+float ParseLeadingFloatOfAnyForm(std::string_view text) {
     const double value = ParseLeadingDouble(text);
     constexpr double kMax = std::numeric_limits<float>::max();
     if (value > kMax)
@@ -278,11 +287,13 @@ void AppendFixed(std::string& out, float value, int decimals) {
         return;
     }
     decimals = std::clamp(decimals, 0, 9);
-    // |value| = mantissa * 2^exponent exactly, with a mantissa of at most 24 bits.
-    int exponent = 0;
-    const double fraction = std::frexp(std::fabs(static_cast<double>(value)), &exponent);
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 24));
-    exponent -= 24;
+    // |value| = mantissa * 2^exponent exactly, with a mantissa of at most 24 bits, taken from the
+    // float's own bits.
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const std::uint32_t biasedExponent = (bits >> 23) & 0xFF;
+    const std::uint64_t fraction = bits & 0x7FFFFF;
+    const std::uint64_t mantissa = biasedExponent == 0 ? fraction : fraction | 0x800000;
+    const int exponent = biasedExponent == 0 ? -149 : static_cast<int>(biasedExponent) - 150;
 
     if (exponent >= 0) {
         // A whole number: its digits, then zeros after the point.
@@ -308,18 +319,17 @@ void AppendFixed(std::string& out, float value, int decimals) {
             ++scaled;
         }
     }
-    const std::uint64_t unit = kPowersOfTen[decimals];
-    AppendInt(out, static_cast<std::int64_t>(scaled / unit));
-    if (decimals > 0) {
-        out += '.';
-        char digits[10];
-        std::uint64_t rest = scaled % unit;
-        for (int i = decimals - 1; i >= 0; --i) {
-            digits[i] = static_cast<char>('0' + rest % 10);
-            rest /= 10;
-        }
-        out.append(digits, static_cast<std::size_t>(decimals));
+    // The digits of scaled, at least one before the point, with the point put in among them.
+    char text[32];
+    char* const end = text + sizeof text;
+    char* at = end;
+    for (int written = 0; written <= decimals || scaled > 0; ++written) {
+        if (written == decimals && decimals > 0)
+            *--at = '.';
+        *--at = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
     }
+    out.append(at, static_cast<std::size_t>(end - at));
 }
 
 std::string FormatFixed(float value, int decimals) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@ namespace torqlet {
 // depend on the locale and read decimal only (no hexadecimal floats, no "inf" or "nan").
 
 // Optional sign and decimal digits, as atoi; values beyond the 32-bit range are clamped to it.
+// Inline below: the readers call it for nearly every field.
 std::int32_t ParseLeadingInt(std::string_view text);
 
 // Optional sign, digits, decimal point, exponent, as atof; correctly rounded to double.
@@ -20,6 +22,7 @@ double ParseLeadingDouble(std::string_view text);
 
 // ParseLeadingDouble narrowed to float, as a cast of atof's result would be, except that values
 // beyond the float range are clamped to the largest finite float so that they can be written back.
+// Inline below: the readers call it for nearly every field.
 float ParseLeadingFloat(std::string_view text);
 
 // Optional "0x" or "0X", then hexadecimal digits of either case, as strtoul with base 16;
@@ -46,5 +49,105 @@ std::string FormatFixed(float value, int decimals);
 void AppendInt(std::string& out, std::int64_t value);
 void AppendHexLower(std::string& out, std::uint32_t value);
 void AppendHexUpper(std::string& out, std::uint32_t value);
+
+namespace number_forms {
+
+inline constexpr double kPlainPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+inline constexpr double kPlainReciprocals[] = {1e-0,  1e-1,  1e-2,  1e-3, 1e-4,  1e-5,
+                                               1e-6,  1e-7,  1e-8,  1e-9, 1e-10, 1e-11,
+                                               1e-12, 1e-13, 1e-14, 1e-15};
+
+// The digits of a number in the form nearly every number of the game files has: an optional
+// sign, at most 15 digits with an optional decimal point among them, and no exponent. False for
+// every other form.
+struct PlainDecimal {
+    std::uint64_t digits = 0;  // all digits as one integer: exact in a double
+    int fractionDigits = 0;
+    bool negative = false;
+};
+inline bool ReadPlainDecimal(std::string_view text, PlainDecimal& number) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    number = {};
+    if (at != end && (*at == '-' || *at == '+')) {
+        number.negative = *at == '-';
+        ++at;
+    }
+    int digitCount = 0;
+    for (; at != end && isDigit(*at) && digitCount <= 15; ++at, ++digitCount) {
+        number.digits = number.digits * 10 + static_cast<std::uint64_t>(*at - '0');
+    }
+    if (at != end && *at == '.') {
+        for (++at; at != end && isDigit(*at) && digitCount <= 15; ++at, ++digitCount) {
+            number.digits = number.digits * 10 + static_cast<std::uint64_t>(*at - '0');
+            ++number.fractionDigits;
+        }
+    }
+    return digitCount > 0 && digitCount <= 15 &&
+           (at == end || !(isDigit(*at) || *at == '.' || *at == 'e' || *at == 'E'));
+}
+
+// The digits and the power of ten are both exact doubles, so one division rounds correctly,
+// exactly as ParseLeadingDouble's general reading would.
+inline double PlainDecimalValue(const PlainDecimal& number) {
+    const double value =
+        static_cast<double>(number.digits) / kPlainPowersOfTen[number.fractionDigits];
+    return number.negative ? -value : value;
+}
+
+// Whether a positive double of the float range lies more than a few of its last bits away from
+// every point halfway between two floats. Rounded to float, every double that near it then
+// gives the same float.
+inline bool FarFromFloatHalfway(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    constexpr std::uint64_t kHalfway = std::uint64_t{1} << 28;  // below a float's last bit
+    const std::uint64_t below = bits & ((kHalfway << 1) - 1);
+    const std::uint64_t distance = below > kHalfway ? below - kHalfway : kHalfway - below;
+    return distance > 8;
+}
+
+}  // namespace number_forms
+
+// ParseLeadingFloat for the forms that ReadPlainDecimal does not take.
+float ParseLeadingFloatOfAnyForm(std::string_view text);
+
+inline float ParseLeadingFloat(std::string_view text) {
+    number_forms::PlainDecimal number;
+    if (!number_forms::ReadPlainDecimal(text, number))
+        return ParseLeadingFloatOfAnyForm(text);
+    // The float of the correctly rounded double, without waiting for a division: the product with
+    // the rounded reciprocal is within 3 of the double's last bits of the exact value, and so
+    // rounds to the same float unless it lies near a halfway point; there the division decides.
+    // A plain decimal is far inside the float range: no clamping is needed.
+    const double product =
+        static_cast<double>(number.digits) * number_forms::kPlainReciprocals[number.fractionDigits];
+    if (number_forms::FarFromFloatHalfway(product)) {
+        const float value = static_cast<float>(product);
+        return number.negative ? -value : value;
+    }
+    return static_cast<float>(number_forms::PlainDecimalValue(number));
+}
+
+// ParseLeadingInt for the texts that the quick way below does not take.
+std::int32_t ParseLeadingIntOfAnyForm(std::string_view text);
+
+inline std::int32_t ParseLeadingInt(std::string_view text) {
+    // An optional sign and at most 9 digits, right at the start, cannot leave the 32-bit range.
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const bool negative = at != end && *at == '-';
+    if (at != end && (*at == '-' || *at == '+'))
+        ++at;
+    std::int32_t value = 0;
+    int digits = 0;
+    for (; at != end && *at >= '0' && *at <= '9' && digits < 9; ++at, ++digits) {
+        value = value * 10 + (*at - '0');
+    }
+    if (digits == 0 || (at != end && *at >= '0' && *at <= '9'))
+        return ParseLeadingIntOfAnyForm(text);
+    return negative ? -value : value;
+}
 
 }  // namespace torqlet

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <utility>
-#include <vector>
+
+#include "base/record_store.h"
 
 namespace torqlet {
 
@@ -16,27 +16,28 @@ class RecordList {
     RecordList() = default;
     RecordList(const RecordList&) = delete;
     RecordList& operator=(const RecordList&) = delete;
-    RecordList(RecordList&&) noexcept = default;
-    RecordList& operator=(RecordList&&) noexcept = default;
-
-    // Links a heap copy of the record at the tail and returns the copy.
-    Record* Append(Record record) {
-        owned_.push_back(std::make_unique<Record>(std::move(record)));
-        Record* copy = owned_.back().get();
-        copy->pNext = nullptr;
-        if (pLast) {
-            pLast->pNext = copy;
-        } else {
-            pFirst = copy;
-        }
-        pLast = copy;
-        return copy;
+    RecordList(RecordList&& other) noexcept
+        : pFirst(std::exchange(other.pFirst, nullptr)),
+          pLast(std::exchange(other.pLast, nullptr)),
+          size_(std::exchange(other.size_, 0)),
+          owned_(std::move(other.owned_)) {}
+    RecordList& operator=(RecordList&& other) noexcept {
+        pFirst = std::exchange(other.pFirst, nullptr);
+        pLast = std::exchange(other.pLast, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        owned_ = std::move(other.owned_);
+        return *this;
     }
+
+    // Links a heap copy of the record at the tail and returns the copy. The record is copied (or
+    // moved) once, straight into its place: a handling record is 200 bytes.
+    Record* Append(const Record& record) { return Link(owned_.Add(record)); }
+    Record* Append(Record&& record) { return Link(owned_.Add(std::move(record))); }
 
     Record* First() const { return pFirst; }
     Record* Last() const { return pLast; }
     bool Empty() const { return pFirst == nullptr; }
-    std::size_t Size() const { return owned_.size(); }
+    std::size_t Size() const { return size_; }
 
     // Walks the records in list order: for (Record& r : list) ...
     class Iterator {
@@ -57,9 +58,22 @@ class RecordList {
     Iterator end() const { return Iterator(nullptr); }
 
   private:
+    Record* Link(Record* copy) {
+        ++size_;
+        copy->pNext = nullptr;
+        if (pLast) {
+            pLast->pNext = copy;
+        } else {
+            pFirst = copy;
+        }
+        pLast = copy;
+        return copy;
+    }
+
     Record* pFirst = nullptr;
     Record* pLast = nullptr;
-    std::vector<std::unique_ptr<Record>> owned_;
+    std::size_t size_ = 0;
+    RecordStore<Record> owned_;
 };
 
 }  // namespace torqlet

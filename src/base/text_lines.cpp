@@ -1,51 +1,72 @@
 #include "base/text_lines.h"
 
+#include <cstring>
+
 namespace torqlet {
 
-std::string DropCarriageReturnsBeforeLineFeeds(std::string_view bytes) {
-    std::string text;
-    text.reserve(bytes.size());
-    std::size_t from = 0;
-    for (std::size_t lineFeed = bytes.find('\n'); lineFeed != std::string_view::npos;
-         lineFeed = bytes.find('\n', lineFeed + 1)) {
-        const bool carriageReturn = lineFeed > from && bytes[lineFeed - 1] == '\r';
-        text.append(bytes.substr(from, lineFeed - from - (carriageReturn ? 1 : 0)));
-        text += '\n';
-        from = lineFeed + 1;
+LineReader::LineReader(std::string_view bytes, std::size_t maxPiece, bool keepExactFitLineEnd)
+    : bytes_(bytes), maxPiece_(maxPiece), keepExactFitLineEnd_(keepExactFitLineEnd) {}
+
+void LineReader::FindLineEnd() {
+    const char* start = bytes_.data() + at_;
+    const void* lineFeed = std::memchr(start, '\n', bytes_.size() - at_);
+    if (lineFeed == nullptr) {
+        textEnd_ = nextLine_ = bytes_.size();
+        lineFeed_ = false;
+        return;
     }
-    text.append(bytes.substr(from));
-    return text;
+    const std::size_t end =
+        static_cast<std::size_t>(static_cast<const char*>(lineFeed) - bytes_.data());
+    textEnd_ = end > at_ && bytes_[end - 1] == '\r' ? end - 1 : end;
+    lineFeed_ = true;
+    nextLine_ = end + 1;
 }
 
-LineReader::LineReader(std::string_view text, std::size_t maxPiece, bool keepExactFitLineEnd)
-    : text_(text), maxPiece_(maxPiece), keepExactFitLineEnd_(keepExactFitLineEnd) {}
-
 bool LineReader::Next(LinePiece& piece) {
-    if (at_ >= text_.size()) {
+    if (at_ >= bytes_.size()) {
         return false;
     }
-    const std::size_t lineFeed = text_.find('\n', at_);
-    std::size_t end = lineFeed == std::string_view::npos ? text_.size() : lineFeed + 1;
-    if (maxPiece_ > 0 && end - at_ > maxPiece_) {
-        const bool exactFit = lineFeed == at_ + maxPiece_;
-        end = at_ + maxPiece_ + (keepExactFitLineEnd_ && exactFit ? 1 : 0);
+    if (atLineStart_) {
+        FindLineEnd();
     }
-    piece.text = text_.substr(at_, end - at_);
     piece.lineNumber = lineNumber_;
     piece.first = atLineStart_;
-    at_ = end;
-    atLineStart_ = !piece.text.empty() && piece.text.back() == '\n';
-    if (atLineStart_) {
+    const std::size_t rest = textEnd_ - at_;
+    const std::size_t restWithLineFeed = rest + (lineFeed_ ? 1 : 0);
+    const bool exactFit = keepExactFitLineEnd_ && lineFeed_ && rest == maxPiece_;
+    if (maxPiece_ == 0 || restWithLineFeed <= maxPiece_ || exactFit) {
+        piece.text = bytes_.substr(at_, rest);
+        piece.lineFeed = lineFeed_;
+        at_ = nextLine_;
+        atLineStart_ = true;
         ++lineNumber_;
+    } else {
+        piece.text = bytes_.substr(at_, maxPiece_);
+        piece.lineFeed = false;
+        at_ += maxPiece_;
+        atLineStart_ = false;
     }
     return true;
 }
 
-void CutAtLineEnd(std::string& text) {
-    const std::size_t end = text.find_first_of("\r\n");
-    if (end != std::string::npos) {
-        text.resize(end);
-    }
+namespace {
+
+std::string_view CutAt(std::string_view text, char end) {
+    const void* found = text.empty() ? nullptr : std::memchr(text.data(), end, text.size());
+    return found ? text.substr(
+                       0, static_cast<std::size_t>(static_cast<const char*>(found) - text.data()))
+                 : text;
+}
+
+}  // namespace
+
+// Two searches the library does many bytes at a time, rather than one byte by byte.
+std::string_view CutAtLineEnd(std::string_view text) {
+    return CutAt(CutAt(text, '\r'), '\n');
+}
+
+std::string_view CutAtZeroByte(std::string_view text) {
+    return CutAt(text, '\0');
 }
 
 }  // namespace torqlet

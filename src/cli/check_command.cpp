@@ -50,17 +50,25 @@ void ReportOverlongLines(const std::string& text, const FileFindings& findings, 
     }
 }
 
-// Values near the end of the float range make a car line that long; a definition line gets that
-// long when the wheel fields the editor must write are added to a line near the limit.
+// Values near the end of the float range make a car line that long (no other line of the handling
+// file can be); a definition line gets that long when the wheel fields the editor must write are
+// added to a line near the limit. Only the car lines that may be long are written to be measured.
 void AddOverlongWrittenLines(const GameSession& data, FindingSink& sink) {
     const std::string limit = std::to_string(kLinePieceLength);
-    ReportOverlongLines(HandlingFileText(data.CurrentSet),
-                        FileFindings(&sink, data.paths.HandlingFile), [&](const std::string& line) {
-                            return "vehicle " + line.substr(0, line.find(' ')) +
-                                   ": its values are so large that the saved line would be "
-                                   "longer than " +
-                                   limit + " characters, and the next start would lose the vehicle";
-                        });
+    const FileFindings handling(&sink, data.paths.HandlingFile);
+    for (const HandlingRecord& record : data.CurrentSet.HandlingList) {
+        if (!MayWriteLongVehicleLine(record))
+            continue;
+        const std::string line = HandlingVehicleLineText(record);
+        if (line.size() > kLinePieceLength) {
+            handling.Removed(0,
+                             "vehicle " + line.substr(0, line.find(' ')) +
+                                 ": its values are so large that the saved line would be longer "
+                                 "than " +
+                                 limit + " characters, and the next start would lose the vehicle",
+                             line);
+        }
+    }
     ReportOverlongLines(DefinitionFileText(data.definitions),
                         FileFindings(&sink, data.paths.DefinitionFile), [&](const std::string&) {
                             return "the saved line would be longer than " + limit +

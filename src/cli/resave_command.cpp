@@ -27,7 +27,8 @@ int RunResave(const std::vector<std::string>& arguments, std::ostream& /*out*/, 
 
     GameSession data;
     FindingList findings;
-    LoadGameData(data, gameDir, &findings);
+    // What is written never depends on the handling backup: only Revert uses it.
+    LoadGameData(data, gameDir, &findings, HandlingBackup::NotRead);
     if (NoGameFilesFound(data))
         return NoGameFiles("resave", gameDir, err);
     for (const std::string& failure : data.backupFailures) {

@@ -1,6 +1,5 @@
 #include "colours/colour_model.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "definitions/vehicle_def.h"
@@ -18,18 +17,15 @@ PaletteColour* AppendPaletteColour(ColourData& data, const PaletteColour& colour
     return appended;
 }
 
-CarColourSet* AppendColourSet(ColourData& data, const std::string& name) {
+CarColourSet* AppendColourSet(ColourData& data, std::string_view name) {
     CarColourSet set;
     set.Name = name;
     return data.ColourSetList.Append(std::move(set));
 }
 
-ColourPair* AppendColourPair(CarColourSet& set, std::int32_t colour1, std::int32_t colour2) {
-    auto pair = std::make_unique<ColourPair>();
-    pair->nColour1 = colour1;
-    pair->nColour2 = colour2;
-    ColourPair* appended = pair.get();
-    set.ownedPairs.push_back(std::move(pair));
+ColourPair* AppendColourPair(ColourData& data, CarColourSet& set, std::int32_t colour1,
+                             std::int32_t colour2) {
+    ColourPair* appended = data.pairStore.Add(ColourPair{colour1, colour2, nullptr});
     if (set.pLastPair) {
         set.pLastPair->pNext = appended;
     } else {
@@ -60,13 +56,7 @@ bool DeleteColourPair(CarColourSet& set, ColourPair* pair) {
     if (set.pLastPair == pair) {
         set.pLastPair = previous;
     }
-    // The owner's order means nothing, so the freed slot is filled from the back.
-    auto owned = std::find_if(set.ownedPairs.begin(), set.ownedPairs.end(),
-                              [pair](const auto& candidate) { return candidate.get() == pair; });
-    if (owned != set.ownedPairs.end()) {
-        std::swap(*owned, set.ownedPairs.back());
-        set.ownedPairs.pop_back();
-    }
+    pair->pNext = nullptr;
     return true;
 }
 

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
-#include <vector>
 
 #include "base/record_list.h"
+#include "base/record_store.h"
 
 namespace torqlet {
 
@@ -30,14 +30,13 @@ struct ColourPair {
     ColourPair* pNext = nullptr;
 };
 
-// One vehicle line of the "car" section: a vehicle name and its colour pairs. The set owns its
-// pairs; pFirstPair..pLastPair link them in order.
+// One vehicle line of the "car" section: a vehicle name and its colour pairs; pFirstPair..pLastPair
+// link them in order.
 struct CarColourSet {
     std::string Name;
     ColourPair* pFirstPair = nullptr;
     ColourPair* pLastPair = nullptr;
     CarColourSet* pNext = nullptr;
-    std::vector<std::unique_ptr<ColourPair>> ownedPairs;
 };
 
 struct ColourData {
@@ -47,18 +46,22 @@ struct ColourData {
     std::deque<std::string> PaletteNameList;
     std::unordered_set<std::string> paletteNamesSeen;
     RecordList<CarColourSet> ColourSetList;
+    // Every pair of every set, in blocks rather than one allocation each: a file holds hundreds of
+    // thousands. A deleted pair is only unlinked; its few bytes go with the data.
+    RecordStore<ColourPair> pairStore;
 };
 
 // Appends a palette colour read from the file: numbers it and records its name.
 PaletteColour* AppendPaletteColour(ColourData& data, const PaletteColour& colour);
 
 // Appends a set without pairs.
-CarColourSet* AppendColourSet(ColourData& data, const std::string& name);
+CarColourSet* AppendColourSet(ColourData& data, std::string_view name);
 
-// Appends a pair after the set's last pair.
-ColourPair* AppendColourPair(CarColourSet& set, std::int32_t colour1, std::int32_t colour2);
+// Appends a pair of the data after the set's last pair.
+ColourPair* AppendColourPair(ColourData& data, CarColourSet& set, std::int32_t colour1,
+                             std::int32_t colour2);
 
-// Unlinks the pair from the set and frees it; false if it is not a pair of this set.
+// Unlinks the pair from the set; false if it is not a pair of this set.
 bool DeleteColourPair(CarColourSet& set, ColourPair* pair);
 
 PaletteColour* FindPaletteColour(const ColourData& data, std::int32_t index);

@@ -1,6 +1,6 @@
 #include "colours/colour_reader.h"
 
-#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "base/ascii_text.h"
@@ -14,27 +14,35 @@ namespace {
 
 enum class Section { None, Palette, Vehicles };
 
+constexpr Delimiters kComma(",");
+constexpr Delimiters kBlanks(" \t");
+constexpr Delimiters kBlanksAndHash(" \t#");
+constexpr Delimiters kTab("\t");
+constexpr Delimiters kNameEnd(", \t");
+
 // One read of a colour text: the model it fills and, when findings are wanted, what it found.
 struct ColourRead {
     ColourData& data;
     const FileFindings& findings;
     std::vector<ReadColourSetLine> readSets;
     int lineNumber = 0;
-    std::string line;  // the current line as read, for the findings
+    std::string_view line;  // the current line as read (a view of the text), for the findings
 
     // Everything a colour line can go wrong in is lost by the next save.
-    void Report(std::string reason) { findings.Removed(lineNumber, std::move(reason), line); }
+    void Report(std::string reason, bool showLine = true) {
+        findings.Removed(lineNumber, std::move(reason), showLine ? line : std::string_view());
+    }
 };
 
 // red,green,blue [blanks, tabs, #] number [blanks, tabs, #] description [tabs] name
 void ReadPaletteLine(char* text, ColourRead& read) {
     char* cursor = text;
-    char* red = NextToken(&cursor, ",");
-    char* green = NextToken(&cursor, ",");
-    char* blue = NextToken(&cursor, " \t");
-    char* number = NextToken(&cursor, " \t#");
-    char* description = NextToken(&cursor, "\t");
-    if (!red || !green || !blue || !number || !description) {
+    const std::string_view red = NextTokenView(&cursor, kComma);
+    const std::string_view green = NextTokenView(&cursor, kComma);
+    const std::string_view blue = NextTokenView(&cursor, kBlanks);
+    const std::string_view number = NextTokenView(&cursor, kBlanksAndHash);
+    const std::string_view description = NextTokenView(&cursor, kTab);
+    if (red.empty() || green.empty() || blue.empty() || number.empty() || description.empty()) {
         if (!IsBlank(read.line)) {
             read.Report("palette line: red, green, blue, number and description needed");
         }
@@ -52,8 +60,8 @@ void ReadPaletteLine(char* text, ColourRead& read) {
 // name, then pairs "a,b" separated by blanks or tabs
 void ReadVehicleLine(char* text, ColourRead& read) {
     char* cursor = text;
-    const char* name = NextToken(&cursor, ", \t");
-    if (!name) {
+    const std::string_view name = NextTokenView(&cursor, kNameEnd);
+    if (name.empty()) {
         if (!IsBlank(read.line)) {
             read.Report("vehicle line without a name");
         }
@@ -64,15 +72,19 @@ void ReadVehicleLine(char* text, ColourRead& read) {
         return;
     }
     CarColourSet* set = AppendColourSet(read.data, name);
-    while (char* token = NextToken(&cursor, " \t")) {
-        const std::string whole = read.findings.Wanted() ? token : "";
+    const bool showAgain = ShowLineWithEachFinding(read.line);
+    bool showLine = true;
+    while (char* token = NextToken(&cursor, kBlanks)) {
+        // The token is cut in place below: what it was is kept only when it is to be told.
+        const std::string whole = read.findings.Wanted() ? std::string(token) : std::string();
         char* numbers = token;
-        const char* first = NextToken(&numbers, ",");
-        const char* second = NextToken(&numbers, ",");
-        if (first && second) {
-            AppendColourPair(*set, ParseLeadingInt(first), ParseLeadingInt(second));
+        const std::string_view first = NextTokenView(&numbers, kComma);
+        const std::string_view second = NextTokenView(&numbers, kComma);
+        if (!first.empty() && !second.empty()) {
+            AppendColourPair(read.data, *set, ParseLeadingInt(first), ParseLeadingInt(second));
         } else {
-            read.Report("pair token " + whole + " is not two numbers");
+            read.Report("pair token " + whole + " is not two numbers",
+                        std::exchange(showLine, showAgain));
         }
     }
     if (!read.findings.Wanted()) {
@@ -96,18 +108,17 @@ void ReadVehicleLine(char* text, ColourRead& read) {
 }  // namespace
 
 void ReadColourText(std::string_view bytes, ColourData& data, const FileFindings& findings) {
-    const std::string text = DropCarriageReturnsBeforeLineFeeds(bytes);
     ColourRead read{data, findings, {}, 0, {}};
     Section section = Section::None;
     // Colour lines are read whole, however long: a vehicle may have any number of pairs.
-    LineReader lines(text, 0);
+    LineReader lines(bytes, 0);
     LinePiece piece;
+    // The tokenizer cuts the line in place: each is copied into a buffer that keeps its room.
     std::string buffer;
     while (lines.Next(piece)) {
-        buffer.assign(piece.text);
-        CutAtLineEnd(buffer);
         // The line is a C text from here on: a zero byte ends it, as for the tokenizer.
-        buffer.resize(std::strlen(buffer.c_str()));
+        const std::string_view line = CutAtZeroByte(CutAtLineEnd(piece.text));
+        buffer.assign(line);
         if (!buffer.empty() && buffer[0] == '#') {
             continue;
         }
@@ -116,9 +127,7 @@ void ReadColourText(std::string_view bytes, ColourData& data, const FileFindings
             continue;
         }
         read.lineNumber = piece.lineNumber;
-        if (findings.Wanted()) {
-            read.line = buffer;
-        }
+        read.line = line;
         if (section == Section::Vehicles) {
             ReadVehicleLine(buffer.data(), read);
         } else if (section == Section::Palette) {

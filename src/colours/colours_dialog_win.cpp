@@ -175,7 +175,7 @@ void OnAddPair(ColoursDialog& dialog) {
     if (!set) {
         return;
     }
-    ColourPair* pair = AppendColourPair(*set, 0, 0);
+    ColourPair* pair = AppendColourPair(dialog.colours(), *set, 0, 0);
     const LRESULT position = AddItemRecord(dialog.pairList, pair);
     SendMessageW(dialog.pairList, CB_SETCURSEL, static_cast<WPARAM>(position), 0);
     NotifySelectionChanged(dialog, IDC_PAIR_LIST);

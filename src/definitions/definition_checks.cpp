@@ -2,13 +2,10 @@
 
 namespace torqlet {
 
-void CheckDefinitionLinks(const std::vector<DefinitionAtLine>& definitions,
-                          const VehicleIndex& vehicles, const FileFindings& findings) {
-    for (const DefinitionAtLine& entry : definitions) {
+void ReportUnlinkedDefinitions(const std::vector<DefinitionAtLine>& unlinked,
+                               const FileFindings& findings) {
+    for (const DefinitionAtLine& entry : unlinked) {
         const VehicleDef& definition = *entry.definition;
-        if (vehicles.Find(definition.HandlingId.c_str())) {
-            continue;
-        }
         findings.KeptNotEditable(entry.lineNumber,
                                  "definition " + definition.ModelName +
                                      " names handling identifier " + definition.HandlingId +

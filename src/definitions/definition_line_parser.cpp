@@ -11,7 +11,7 @@ namespace torqlet {
 namespace {
 
 // Any run of commas, blanks and tabs separates two fields.
-constexpr const char* kFieldDelimiters = ", \t";
+constexpr Delimiters kFieldDelimiters(", \t");
 
 constexpr int kVehicleFieldLimit = 13;
 constexpr int kVehicleFieldsAlways = 11;
@@ -20,12 +20,12 @@ constexpr int kObjectFieldsAlways = 4;
 
 // Cuts the buffer into at most `limit` fields; later fields are ignored. Returns the count.
 template <int limit>
-int SplitFields(std::string& buffer, const char* (&fields)[limit]) {
+int SplitFields(std::string& buffer, std::string_view (&fields)[limit]) {
     char* cursor = buffer.data();
     int count = 0;
     while (count < limit) {
-        const char* field = NextToken(&cursor, kFieldDelimiters);
-        if (!field) {
+        const std::string_view field = NextTokenView(&cursor, kFieldDelimiters);
+        if (field.empty()) {
             break;
         }
         fields[count++] = field;
@@ -50,7 +50,7 @@ int VehicleFieldsNeeded(std::string_view typeWord) {
 }  // namespace
 
 bool ParseVehicleLine(std::string& buffer, VehicleDef& definition, std::string* problem) {
-    const char* fields[kVehicleFieldLimit] = {};
+    std::string_view fields[kVehicleFieldLimit] = {};
     const int count = SplitFields(buffer, fields);
     if (count < kVehicleFieldsAlways) {
         if (problem)
@@ -83,7 +83,7 @@ bool ParseVehicleLine(std::string& buffer, VehicleDef& definition, std::string* 
 }
 
 bool ParseObjectLine(std::string& buffer, ObjectDef& object, std::string* problem) {
-    const char* fields[kObjectFieldLimit] = {};
+    std::string_view fields[kObjectFieldLimit] = {};
     const int count = SplitFields(buffer, fields);
     if (count < kObjectFieldsAlways) {
         if (problem)

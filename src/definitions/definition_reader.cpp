@@ -23,24 +23,23 @@ class DefinitionFileReader {
         : lists_(lists), vehicles_(vehicles), findings_(findings) {}
 
     void ReadLine(const LinePiece& piece) {
-        std::string line(piece.text);
-        CutAtLineEnd(line);
+        const std::string_view line = CutAtLineEnd(piece.text);
         if (findings_.Wanted())
             ReportLineShape(piece, line);
         if (!line.empty() && line[0] == '#') {
-            KeepText(std::move(line));  // comments stay where they are, even inside a section
+            KeepText(line);  // comments stay where they are, even inside a section
             return;
         }
         switch (section_) {
             case Section::Cars:
             case Section::Objs:
                 if (EqualsIgnoringCase(line, "end")) {
-                    KeepText(std::move(line));
+                    KeepText(line);
                     section_ = Section::None;
                 } else if (section_ == Section::Cars) {
-                    ReadVehicle(std::move(line), piece.lineNumber);
+                    ReadVehicle(line, piece.lineNumber);
                 } else {
-                    ReadObject(std::move(line), piece.lineNumber);
+                    ReadObject(line, piece.lineNumber);
                 }
                 break;
             case Section::None:
@@ -49,29 +48,30 @@ class DefinitionFileReader {
                 } else if (EqualsIgnoringCase(line, "cars")) {
                     section_ = Section::Cars;
                 }
-                KeepText(std::move(line));
+                KeepText(line);
                 break;
         }
     }
 
     void Finish() {
         if (findings_.Wanted())
-            CheckDefinitionLinks(accepted_, vehicles_, findings_);
+            ReportUnlinkedDefinitions(unlinked_, findings_);
     }
 
   private:
-    void KeepText(std::string line) {
+    void KeepText(std::string_view line) {
         IdeLine kept;
-        kept.text = std::move(line);
+        kept.text = line;
         lists_.IdeLineList.Append(std::move(kept));
     }
 
-    void ReadVehicle(std::string line, int lineNumber) {
-        std::string original = findings_.Wanted() ? line : std::string();
+    void ReadVehicle(std::string_view line, int lineNumber) {
+        // The fields are cut in place, in a buffer that keeps its room from line to line.
+        buffer_.assign(line);
         std::string problem;
         VehicleDef parsed;
-        if (!ParseVehicleLine(line, parsed, findings_.Wanted() ? &problem : nullptr)) {
-            ReportDropped(lineNumber, std::move(problem), std::move(original), "cars");
+        if (!ParseVehicleLine(buffer_, parsed, findings_.Wanted() ? &problem : nullptr)) {
+            ReportDropped(lineNumber, std::move(problem), line, "cars");
             return;
         }
         VehicleDef* definition = lists_.VehicleDefList.Append(std::move(parsed));
@@ -81,17 +81,17 @@ class DefinitionFileReader {
         // Several definitions may name one vehicle: the last one read keeps the link.
         if (HandlingRecord* record = vehicles_.Find(definition->HandlingId.c_str())) {
             record->pVehicleDef = definition;
+        } else if (findings_.Wanted()) {
+            unlinked_.push_back({definition, lineNumber, line});
         }
-        if (findings_.Wanted())
-            accepted_.push_back({definition, lineNumber, std::move(original)});
     }
 
-    void ReadObject(std::string line, int lineNumber) {
-        std::string original = findings_.Wanted() ? line : std::string();
+    void ReadObject(std::string_view line, int lineNumber) {
+        buffer_.assign(line);
         std::string problem;
         ObjectDef parsed;
-        if (!ParseObjectLine(line, parsed, findings_.Wanted() ? &problem : nullptr)) {
-            ReportDropped(lineNumber, std::move(problem), std::move(original), "objs");
+        if (!ParseObjectLine(buffer_, parsed, findings_.Wanted() ? &problem : nullptr)) {
+            ReportDropped(lineNumber, std::move(problem), line, "objs");
             return;
         }
         IdeLine entry;
@@ -99,7 +99,7 @@ class DefinitionFileReader {
         lists_.IdeLineList.Append(std::move(entry));
     }
 
-    void ReportDropped(int lineNumber, std::string problem, std::string line,
+    void ReportDropped(int lineNumber, std::string problem, std::string_view line,
                        const char* sectionName) {
         if (!findings_.Wanted())
             return;
@@ -122,14 +122,11 @@ class DefinitionFileReader {
         const std::size_t carriageReturn = piece.find('\r');
         if (carriageReturn == std::string_view::npos)
             return false;
-        std::string_view rest = piece.substr(carriageReturn + 1);
-        if (rest.ends_with('\n'))
-            rest.remove_suffix(1);
-        return !rest.empty();
+        return carriageReturn + 1 < piece.size();
     }
 
     // Changes the next save makes to a line even though the reader keeps it.
-    void ReportLineShape(const LinePiece& piece, const std::string& line) {
+    void ReportLineShape(const LinePiece& piece, std::string_view line) {
         if (!piece.first && piece.lineNumber != lastSplitLine_) {
             lastSplitLine_ = piece.lineNumber;
             findings_.KeptNotEditable(piece.lineNumber,
@@ -149,17 +146,17 @@ class DefinitionFileReader {
     VehicleIndex vehicles_;
     const FileFindings& findings_;
     Section section_ = Section::None;
-    std::vector<DefinitionAtLine> accepted_;
+    std::vector<DefinitionAtLine> unlinked_;  // told after the lines' own findings
     int lastSplitLine_ = 0;
+    std::string buffer_;
 };
 
 }  // namespace
 
 void ReadDefinitionText(std::string_view bytes, DefinitionLists& lists, VehicleList& vehicles,
                         const FileFindings& findings) {
-    const std::string text = DropCarriageReturnsBeforeLineFeeds(bytes);
     // A line of exactly 1,022 characters is one line, not that line and an empty one after it.
-    LineReader lines(text, kLinePieceLength, /*keepExactFitLineEnd=*/true);
+    LineReader lines(bytes, kLinePieceLength, /*keepExactFitLineEnd=*/true);
     DefinitionFileReader reader(lists, vehicles, findings);
     LinePiece piece;
     while (lines.Next(piece)) {

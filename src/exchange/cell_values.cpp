@@ -99,12 +99,12 @@ std::optional<std::vector<std::pair<std::int32_t, std::int32_t>>> ParseColourPai
     return pairs;
 }
 
-std::string SetColourPairs(CarColourSet& set, const std::string& text) {
+std::string SetColourPairs(ColourData& colours, CarColourSet& set, const std::string& text) {
     const auto pairs = ParseColourPairs(text);
     if (!pairs)
         return "'" + text + "': expected colour pairs such as \"1,1 2,2\"";
     while (set.pFirstPair) DeleteColourPair(set, set.pFirstPair);
-    for (const auto& [first, second] : *pairs) AppendColourPair(set, first, second);
+    for (const auto& [first, second] : *pairs) AppendColourPair(colours, set, first, second);
     return {};
 }
 
@@ -126,8 +126,8 @@ bool HasGroup(const TableSource& source, const HandlingRecord& record, TableGrou
 
 }  // namespace
 
-std::string SetCell(const TableSource& source, HandlingRecord& record, const TableColumn& column,
-                    const TableCell& cell) {
+std::string SetCell(const TableSource& source, ColourData& colours, HandlingRecord& record,
+                    const TableColumn& column, const TableCell& cell) {
     const bool empty = !cell || cell->empty();
     if (!HasGroup(source, record, column.group)) {
         if (empty)
@@ -153,7 +153,7 @@ std::string SetCell(const TableSource& source, HandlingRecord& record, const Tab
         case TableGroup::Colours:
             break;
     }
-    return SetColourPairs(*source.ColourSetOf(record), text);
+    return SetColourPairs(colours, *source.ColourSetOf(record), text);
 }
 
 }  // namespace torqlet

@@ -11,8 +11,8 @@ namespace torqlet {
 // 1 to 7 upper-case hexadecimal digits, a class one word, colour pairs "1,1 2,2". A cell for a
 // part the vehicle lacks (a boat line, a definition, a colour set) must be empty: an import
 // changes values, it adds no lines. Returns why the cell was not taken, or "" when it was.
-// The Identifier column names the vehicle and is never set.
-std::string SetCell(const TableSource& source, HandlingRecord& record, const TableColumn& column,
-                    const TableCell& cell);
+// The Identifier column names the vehicle and is never set. New colour pairs are kept in colours.
+std::string SetCell(const TableSource& source, ColourData& colours, HandlingRecord& record,
+                    const TableColumn& column, const TableCell& cell);
 
 }  // namespace torqlet

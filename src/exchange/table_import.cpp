@@ -197,7 +197,7 @@ std::vector<ImportProblem> ApplyImportRows(GameSession& data, const std::vector<
         }
         earlier.push_back(row.line);
         for (const ImportCell& cell : row.cells) {
-            std::string reason = SetCell(source, *vehicle, *cell.column, cell.value);
+            std::string reason = SetCell(source, data.colours, *vehicle, *cell.column, cell.value);
             if (reason.empty() && cell.column->group == TableGroup::Colours) {
                 const CarColourSet* set = source.ColourSetOf(*vehicle);
                 const std::string pairs = CellOf(source, *vehicle, *cell.column).value_or("");

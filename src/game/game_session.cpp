@@ -103,10 +103,11 @@ bool NoGameFilesFound(const GameSession& data) {
            data.colourFileState == FileState::Missing;
 }
 
-void LoadGameData(GameSession& data, std::string_view gameDir, FindingSink* findings) {
+void LoadGameData(GameSession& data, std::string_view gameDir, FindingSink* findings,
+                  HandlingBackup backup) {
     data.backupFailures.clear();
     data.paths = PrepareGameFiles(gameDir, &data.backupFailures);
-    ReadGameFiles(data, findings);
+    ReadGameFiles(data, findings, backup);
 }
 
 void ReadGameData(GameSession& data, std::string_view gameDir, FindingSink* findings) {
@@ -114,7 +115,7 @@ void ReadGameData(GameSession& data, std::string_view gameDir, FindingSink* find
     ReadGameFiles(data, findings);
 }
 
-void ReadGameFiles(GameSession& data, FindingSink* findings) {
+void ReadGameFiles(GameSession& data, FindingSink* findings, HandlingBackup backup) {
     data.colourFileState =
         ReadDataFile(data.paths.ColourFile, DataFileKind::Colours, findings, data.coloursOnDisk,
                      [&](std::string_view bytes, const FileFindings& found) {
@@ -126,8 +127,10 @@ void ReadGameFiles(GameSession& data, FindingSink* findings) {
                          ReadHandlingText(bytes, data.CurrentSet, found);
                      });
     // The backup is never saved: only its reader's findings count.
-    data.handlingBackupState =
-        ReadHandlingFile(data.paths.HandlingBackup, data.BackupSet, findings);
+    if (backup == HandlingBackup::Read) {
+        data.handlingBackupState =
+            ReadHandlingFile(data.paths.HandlingBackup, data.BackupSet, findings);
+    }
     data.definitionFileState = ReadDataFile(
         data.paths.DefinitionFile, DataFileKind::Definitions, findings, data.definitionsOnDisk,
         [&](std::string_view bytes, const FileFindings& found) {

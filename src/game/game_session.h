@@ -63,11 +63,16 @@ struct DataFileFlags {
     bool Any() const { return handling || definitions || colours; }
 };
 
+// Whether a load reads the handling backup. Only Revert uses it, so a save that follows at once
+// (torqlet-cli resave) has no need of it; its state then stays Missing.
+enum class HandlingBackup { Read, NotRead };
+
 // True when none of the three data files was found: most likely the wrong game directory.
 bool NoGameFilesFound(const GameSession& data);
 
 // Start-up after the game directory is known: backups and kept paths, then ReadGameFiles.
-void LoadGameData(GameSession& data, std::string_view gameDir, FindingSink* findings = nullptr);
+void LoadGameData(GameSession& data, std::string_view gameDir, FindingSink* findings = nullptr,
+                  HandlingBackup backup = HandlingBackup::Read);
 
 // The same as LoadGameData but touching nothing on disk: no backups, no attribute changes, so that
 // torqlet-cli can check and show a directory without changing it.
@@ -76,7 +81,8 @@ void ReadGameData(GameSession& data, std::string_view gameDir, FindingSink* find
 // Reads the files of data.paths in the editor's order: the colour file, the handling file and
 // its backup, then the vehicle definitions, which link to the handling records by name. Every
 // reader tells the sink, when one is given, what it found.
-void ReadGameFiles(GameSession& data, FindingSink* findings = nullptr);
+void ReadGameFiles(GameSession& data, FindingSink* findings = nullptr,
+                   HandlingBackup backup = HandlingBackup::Read);
 
 // The data files that a save would write and that no longer hold what was read or last saved.
 DataFileFlags FilesChangedOnDisk(const GameSession& data);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/numbers.h"
+#include "base/tokenizer.h"
 #include "handling/handling_record.h"
 #include "handling/vehicle_columns.h"
 
@@ -14,7 +15,7 @@ namespace torqlet {
 // form of its kind; when it has not, the reader's findings say what the form is, in the same terms.
 
 // The delimiters of every handling line: a blank and a tab.
-inline constexpr const char* kHandlingDelimiters = " \t";
+inline constexpr Delimiters kHandlingDelimiters(" \t");
 inline constexpr const char* kFlagDigits = "0123456789ABCDEF";
 inline constexpr int kFlagDigitsMax = 7;
 

@@ -136,9 +136,8 @@ void HandlingFindings::AcceptedSpecial(const LinePiece& piece, const SpecialData
 }
 
 void HandlingFindings::Add(const LinePiece& piece, std::string reason, LineFate fate) {
+    // The piece comes without its line end; a carriage return left before it is not shown either.
     std::string_view line = piece.text;
-    if (!line.empty() && line.back() == '\n')
-        line.remove_suffix(1);
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     findings_.Add(piece.lineNumber, std::move(reason), line, fate);

@@ -20,23 +20,26 @@ FileState ReadHandlingFile(const std::string& path, ListSet& set, FindingSink* s
 }
 
 void ReadHandlingText(std::string_view bytes, ListSet& set, const FileFindings& found) {
-    const std::string text = DropCarriageReturnsBeforeLineFeeds(bytes);
-    LineReader lines(text, kLinePieceLength);
+    LineReader lines(bytes, kLinePieceLength);
     VehicleIndex vehicles(set.HandlingList);
     HandlingFindings findings(found);
 
-    // The tokenizer writes into the line, so each piece is copied into a buffer of its own.
-    char line[kLinePieceLength + 1];
+    // The tokenizer writes into the line, so each piece is copied into a buffer of its own, with
+    // the line feed that the game's line reading keeps at the end of a line.
+    char line[kLinePieceLength + 2];
     HandlingRecord vehicle;
     SpecialData special;
     LineFailures failures;
     LinePiece piece;
     while (lines.Next(piece)) {
-        if (piece.text[0] == ';') {
+        if (!piece.text.empty() && piece.text[0] == ';') {
             continue;
         }
         std::memcpy(line, piece.text.data(), piece.text.size());
-        line[piece.text.size()] = '\0';
+        std::size_t length = piece.text.size();
+        if (piece.lineFeed)
+            line[length++] = '\n';
+        line[length] = '\0';
 
         if (const SpecialColumns* kind = SpecialColumnsStartingWith(line[0])) {
             ClearSpecialData(special);

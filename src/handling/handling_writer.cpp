@@ -1,5 +1,6 @@
 #include "handling/handling_writer.h"
 
+#include <cmath>
 #include <span>
 #include <string_view>
 
@@ -77,12 +78,16 @@ void AppendField(std::string& out, const VehicleColumn& column, const HandlingRe
 }
 
 // The identifier padded to its width and a blank, then the values tab-separated.
-void AppendCarLine(std::string& out, const HandlingRecord& record) {
+void AppendCarFields(std::string& out, const HandlingRecord& record) {
     for (std::size_t i = 0; i < kVehicleColumns.size(); ++i) {
         if (i > 0)
             out += i == 1 ? ' ' : '\t';
         AppendField(out, kVehicleColumns[i], record);
     }
+}
+
+void AppendCarLine(std::string& out, const HandlingRecord& record) {
+    AppendCarFields(out, record);
     out += kLineEnd;
 }
 
@@ -156,6 +161,26 @@ void AppendWrittenValue(std::string& out, const VehicleColumn& column,
             AppendHexUpper(out, ValueIn(column.flags, record));
             break;
     }
+}
+
+std::string HandlingVehicleLineText(const HandlingRecord& record) {
+    std::string line;
+    AppendCarFields(line, record);
+    return line;
+}
+
+bool MayWriteLongVehicleLine(const HandlingRecord& record) {
+    // Below this a number takes at most 12 characters ("-9999999.99", or "-9999999.9" for fMass
+    // rounded up to "-10000000.0"): 26 of them, the identifier, the 11-character integers and the
+    // separators make at most about 450.
+    constexpr float kUsualMagnitude = 1e7f;
+    for (const VehicleColumn& column : kVehicleColumns) {
+        if (column.kind == FieldKind::Number &&
+            !(std::fabs(ValueIn(column.number, record)) < kUsualMagnitude)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string HandlingFileText(const ListSet& set) {

@@ -16,4 +16,12 @@ std::string HandlingFileText(const ListSet& set);
 void AppendWrittenValue(std::string& out, const VehicleColumn& column,
                         const HandlingRecord& record);
 
+// One vehicle's car line as HandlingFileText writes it, without its line end.
+std::string HandlingVehicleLineText(const HandlingRecord& record);
+
+// Whether the record's car line may come near the limit of a line piece: only when a number is
+// written with more digits than any usual value has. Otherwise its line is well below 500
+// characters, and need not be written to be measured.
+bool MayWriteLongVehicleLine(const HandlingRecord& record);
+
 }  // namespace torqlet

@@ -20,17 +20,18 @@ class VehicleIndex {
     HandlingRecord* Find(const char* identifier) const;
 
   private:
-    // Open addressing with linear probing; at most half full. The hash is kept beside the record
-    // so that probing rarely has to look at a record itself.
+    // Open addressing with linear probing, at most four fifths full. A slot is 8 bytes, so that
+    // the table of 100,000 vehicles stays in the processor's cache: each probe would otherwise
+    // wait for memory. It keeps the hash, so that probing rarely has to look at a record.
     struct Slot {
-        std::uint64_t hash = 0;
-        HandlingRecord* record = nullptr;
+        std::uint32_t hash = 0;
+        std::uint32_t number = 0;  // 1 + the record's position in records_; 0 for an empty slot
     };
-    std::size_t SlotOf(std::uint64_t hash, const char* identifier) const;
+    std::size_t SlotOf(std::uint32_t hash, const char* identifier) const;
     void Grow();
 
     std::vector<Slot> slots_;
-    std::size_t count_ = 0;
+    std::vector<HandlingRecord*> records_;
 };
 
 // Links a copy of the record at the tail of the special list and makes it the given owner's

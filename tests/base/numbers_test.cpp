@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -9,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace torqlet {
 namespace {
@@ -111,6 +114,44 @@ TEST(ParseLeadingFloat, GoesThroughDoubleAndClampsToTheFloatRange) {
     // Just below the midpoint of two floats: straight to float gives the lower one, but the
     // double nearest to it is the midpoint itself, which then rounds to the even (upper) float.
     EXPECT_EQ(ParseLeadingFloat("1.00000017881393432617187499"), 1.0000002384185791015625f);
+}
+
+// Plain decimals go to float a quicker way than through the division of the exact double; they
+// must give the float of the correctly rounded double, above all the decimals nearest to halfway
+// between two floats, where double rounding decides.
+TEST(ParseLeadingFloat, QuickWayGivesTheFloatOfTheRoundedDouble) {
+    std::vector<std::string> texts = {"16777217", "16777219", "-33554434", "0", "-0.0", "7."};
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> magnitude(-12.0f, 30.0f);
+    char buffer[64];
+    for (int i = 0; i < 100000; ++i) {
+        // Halfway between a float and the next, written with as many digits as the quick way takes.
+        const float below = std::exp2(magnitude(random));
+        const double halfway = (static_cast<double>(below) + std::nextafter(below, FLT_MAX)) / 2;
+        const int integerDigits = halfway < 1 ? 1 : 1 + static_cast<int>(std::log10(halfway));
+        const int decimals = std::max(0, 15 - integerDigits - (halfway < 1 ? 1 : 0));
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, halfway,
+                                           std::chars_format::fixed, decimals);
+        texts.emplace_back(buffer, written.ptr);
+        // And any plain decimal.
+        std::string text = random() % 2 ? "-" : "";
+        const int digits = 1 + static_cast<int>(random() % 15);
+        const int point = static_cast<int>(random() % (digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        double exact = 0;
+        std::from_chars(text.data() + (text[0] == '-'), text.data() + text.size(), exact);
+        const float expected = static_cast<float>(text[0] == '-' ? -exact : exact);
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(ParseLeadingFloat(text)),
+                  std::bit_cast<std::uint32_t>(expected))
+            << text;
+    }
 }
 
 TEST(ParseLeadingHex, ReadsAnOptionalPrefixAndEitherCase) {

@@ -19,6 +19,8 @@ std::vector<std::string> Pieces(std::string_view text, std::size_t maxPiece,
         described += std::to_string(piece.lineNumber);
         described += ':';
         described += piece.text;
+        if (piece.lineFeed)
+            described += '\n';
         pieces.push_back(described);
     }
     return pieces;
@@ -26,9 +28,14 @@ std::vector<std::string> Pieces(std::string_view text, std::size_t maxPiece,
 
 using Lines = std::vector<std::string>;
 
-TEST(DropCarriageReturnsBeforeLineFeeds, DropsOnlyThoseDirectlyBeforeALineFeed) {
-    EXPECT_EQ(DropCarriageReturnsBeforeLineFeeds("a\r\nb\rc\r\r\nd\r"), "a\nb\rc\r\nd\r");
-    EXPECT_EQ(DropCarriageReturnsBeforeLineFeeds(""), "");
+TEST(LineReader, DropsOnlyTheCarriageReturnDirectlyBeforeALineFeed) {
+    EXPECT_EQ(Pieces("a\r\nb\rc\r\r\nd\r", 0), (Lines{"1:a\n", "2:b\rc\r\n", "3:d\r"}));
+    EXPECT_EQ(Pieces("\r\n\r", 0), (Lines{"1:\n", "2:\r"}));
+    // The piece limit counts the line as it is without that carriage return.
+    EXPECT_EQ(Pieces("abc\r\nd", 3), (Lines{"1:abc", "+1:\n", "2:d"}));
+    EXPECT_EQ(Pieces("abc\r\nd", 3, true), (Lines{"1:abc\n", "2:d"}));
+    EXPECT_EQ(Pieces("ab\r\r\n", 3), (Lines{"1:ab\r", "+1:\n"}));
+    EXPECT_EQ(Pieces("abcd\r\r\n", 3), (Lines{"1:abc", "+1:d\r\n"}));
 }
 
 TEST(LineReader, KeepsTheLineFeedInItsPiece) {
@@ -55,7 +62,8 @@ TEST(LineReader, LongLineOfTheHandlingReader) {
     ASSERT_TRUE(reader.Next(piece));
     EXPECT_EQ(piece.text.size(), 1022u);
     ASSERT_TRUE(reader.Next(piece));
-    EXPECT_EQ(piece.text, std::string(78, 'x') + "\n");
+    EXPECT_EQ(piece.text, std::string(78, 'x'));
+    EXPECT_TRUE(piece.lineFeed);
     EXPECT_FALSE(piece.first);
     ASSERT_TRUE(reader.Next(piece));
     EXPECT_EQ(piece.text, "next");
@@ -69,10 +77,25 @@ TEST(CutAtLineEnd, EndsTheTextAtTheFirstCarriageReturnOrLineFeed) {
                                     {"ab", "ab"},
                                     {"\nx", ""},
                                     {"a\rb", "a"}}) {
-        std::string line = text;
-        CutAtLineEnd(line);
-        EXPECT_EQ(line, cut) << text;
+        EXPECT_EQ(CutAtLineEnd(text), cut) << text;
     }
+}
+
+// Every piece of a line of megabytes, the last one with the line feed; the line's end is found
+// once, not again for every piece.
+TEST(LineReader, ReadsAVeryLongLineInPieces) {
+    const std::string text = std::string(3'000'000, 'x') + "\r\nnext";
+    LineReader reader(text, kLinePieceLength);
+    LinePiece piece;
+    std::size_t pieces = 0;
+    std::size_t bytes = 0;
+    while (reader.Next(piece) && piece.lineNumber == 1) {
+        ++pieces;
+        bytes += piece.text.size();
+    }
+    EXPECT_EQ(bytes, 3'000'000u);
+    EXPECT_EQ(pieces, (3'000'000u + kLinePieceLength) / kLinePieceLength);
+    EXPECT_EQ(piece.text, "next");
 }
 
 }  // namespace

@@ -21,7 +21,6 @@ Pairs LinkedPairs(const CarColourSet& set) {
         last = pair;
     }
     EXPECT_EQ(set.pLastPair, last);
-    EXPECT_EQ(set.ownedPairs.size(), pairs.size());
     return pairs;
 }
 
@@ -30,11 +29,11 @@ TEST(ColourModel, AppendPairToEmptySetAndAfterTheLast) {
     CarColourSet* set = AppendColourSet(data, "sedan");
     EXPECT_EQ(LinkedPairs(*set), Pairs{});
 
-    ColourPair* first = AppendColourPair(*set, 1, 2);
+    ColourPair* first = AppendColourPair(data, *set, 1, 2);
     EXPECT_EQ(set->pFirstPair, first);
     EXPECT_EQ(LinkedPairs(*set), (Pairs{{1, 2}}));
 
-    AppendColourPair(*set, 3, 4);
+    AppendColourPair(data, *set, 3, 4);
     EXPECT_EQ(set->pFirstPair, first);
     EXPECT_EQ(LinkedPairs(*set), (Pairs{{1, 2}, {3, 4}}));
 }
@@ -57,12 +56,12 @@ TEST(ColourModel, DeletePairKeepsTheLinksRight) {
         CarColourSet* set = AppendColourSet(data, "sedan");
         std::vector<ColourPair*> pairs;
         for (int i = 0; i < c.pairCount; ++i) {
-            pairs.push_back(AppendColourPair(*set, i, i));
+            pairs.push_back(AppendColourPair(data, *set, i, i));
         }
         EXPECT_TRUE(DeleteColourPair(*set, pairs[c.deleted]));
         EXPECT_EQ(LinkedPairs(*set), c.left);
         // The set stays usable: a new pair goes after the new last one.
-        AppendColourPair(*set, 9, 9);
+        AppendColourPair(data, *set, 9, 9);
         Pairs expected = c.left;
         expected.emplace_back(9, 9);
         EXPECT_EQ(LinkedPairs(*set), expected);
@@ -73,8 +72,8 @@ TEST(ColourModel, DeleteRefusesAPairOfAnotherSet) {
     ColourData data;
     CarColourSet* sedan = AppendColourSet(data, "sedan");
     CarColourSet* truck = AppendColourSet(data, "truck");
-    AppendColourPair(*sedan, 1, 2);
-    ColourPair* truckPair = AppendColourPair(*truck, 3, 4);
+    AppendColourPair(data, *sedan, 1, 2);
+    ColourPair* truckPair = AppendColourPair(data, *truck, 3, 4);
 
     EXPECT_FALSE(DeleteColourPair(*sedan, truckPair));
     EXPECT_FALSE(DeleteColourPair(*sedan, nullptr));

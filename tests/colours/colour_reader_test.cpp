@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/text_lines.h"
 #include "support/temp_dir.h"
 
 namespace torqlet {
@@ -272,6 +273,28 @@ TEST(ColourReader, ReportsWhatTheNextSaveWouldLose) {
     EXPECT_EQ(SetNames(silent), SetNames(data));
     EXPECT_EQ(SetNames(data),
               (std::vector<std::string>{"sedan", "nopairs", "sedan", "end", "#hash"}));
+}
+
+// A line longer than a line piece is shown with the first of its many findings only: a copy with
+// each would grow as the square of the line's length. Shorter lines are shown with each.
+TEST(ColourReader, ALongLineOfManyBadPairsIsShownOnce) {
+    for (const int pairs : {3, 400}) {
+        std::string line = "sedan";
+        for (int i = 0; i < pairs; ++i) {
+            line += ", 7,7 x";  // a pair naming no colour and a token that is no pair
+        }
+        ColourData data;
+        FindingList report;
+        ReadColourText("car\n" + line + "\nend\n", data, FileFindings(&report, "carcols.dat"));
+        // One finding for each token that is no pair; the missing colour is told once a line.
+        ASSERT_EQ(report.findings.size(), pairs + 1u) << pairs;
+        std::size_t shown = 0;
+        for (const Finding& finding : report.findings) {
+            shown += finding.text == Shortened(line);
+            EXPECT_TRUE(finding.text.empty() || finding.text == Shortened(line));
+        }
+        EXPECT_EQ(shown, line.size() > kLinePieceLength ? 2u : pairs + 1u) << pairs;
+    }
 }
 
 TEST(ColourReader, PaletteAfterTheVehiclesStillCounts) {

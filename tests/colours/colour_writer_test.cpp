@@ -96,7 +96,10 @@ TEST(ColourWriter, VeryLongVehicleLineSurvivesReadWriteRead) {
     EXPECT_EQ(written, "col\r\nend\r\ncar\r\n" + line + "\r\nend\r\n");
     const ColourData again = Read(written);
     ASSERT_EQ(again.ColourSetList.Size(), 1u);
-    EXPECT_EQ(again.ColourSetList.First()->ownedPairs.size(), 5000u);
+    std::size_t pairs = 0;
+    for (const ColourPair* pair = again.ColourSetList.First()->pFirstPair; pair; pair = pair->pNext)
+        ++pairs;
+    EXPECT_EQ(pairs, 5000u);
     EXPECT_EQ(ColourFileText(again), written);
 }
 

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
+#include "base/text_lines.h"
 #include "handling/expected_handling_texts.h"
 #include "handling/handling_reader.h"
 #include "handling/handling_test_lines.h"
+#include "handling/vehicle_columns.h"
 #include "support/temp_dir.h"
 
 namespace torqlet {
@@ -109,6 +113,28 @@ TEST(HandlingWriter, ValuesAreRoundedHalfAwayFromZero) {
     const std::string line = DataLines(HandlingFileText(flying))[1];
     EXPECT_EQ(line.substr(17, 24), "0.1235\t\t0.13\t -0.00000\t2");
     EXPECT_EQ(line.substr(line.rfind('\t')), "\t0.3");
+}
+
+// torqlet-cli check writes only the car lines that MayWriteLongVehicleLine names to find those
+// too long to read back: every other line must be far below the limit, even at its widest.
+TEST(HandlingWriter, OnlyLinesWithHugeNumbersMayComeNearThePieceLimit) {
+    HandlingRecord widest;
+    std::strcpy(widest.Identifier, "ABCDEFGHIJKLMN");
+    for (const VehicleColumn& column : kVehicleColumns) {
+        if (column.kind == FieldKind::Number)
+            column.number(widest) = -9999999.0f;  // the largest float below 10,000,000
+        if (column.integer)
+            column.integer(widest) = INT32_MIN;
+    }
+    widest.nFlags = 0xFFFFFFFF;
+    EXPECT_FALSE(MayWriteLongVehicleLine(widest));
+    EXPECT_LT(HandlingVehicleLineText(widest).size(), kLinePieceLength / 2);
+
+    for (const float huge : {1e7f, -3.4e38f, std::numeric_limits<float>::quiet_NaN()}) {
+        HandlingRecord record = widest;
+        record.fSuspensionAntiDiveMultiplier = huge;
+        EXPECT_TRUE(MayWriteLongVehicleLine(record)) << huge;
+    }
 }
 
 TEST(HandlingWriter, SpecialLinesAreGroupedByKindInReadOrder) {
