@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -99,7 +97,9 @@ TEST(WriteFileAtomically, WritesThroughASymbolicLink) {
     const std::string link = dir.File("data/carcols.dat");
     fs::create_directories(dir.File("data"));
     // Wine 8 says yes but makes no link; scripts/test.sh checks a POSIX link under Wine instead.
-    if (!CreateSymbolicLinkA(link.c_str(), modFile.c_str(), 0) || ReadBytes(link) != "old colours")
+    std::error_code error;
+    fs::create_symlink(modFile, link, error);
+    if (error || ReadBytes(link) != "old colours")
         GTEST_SKIP() << "no symbolic links here";
     ASSERT_EQ(WriteFileAtomically(link, "new colours"), WriteFailure::None);
     EXPECT_EQ(ReadBytes(modFile), "new colours");
