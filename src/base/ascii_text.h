@@ -8,6 +8,21 @@ namespace torqlet {
 
 // Text questions that the three readers and the CLI share. ASCII only: the locale never decides.
 
+inline bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The value of a hexadecimal digit of either case, or -1.
+inline int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 // Compares two texts, treating ASCII letters of either case as equal.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 

@@ -8,14 +8,13 @@
 #include <limits>
 #include <vector>
 
+#include "base/ascii_text.h"
+
 namespace torqlet {
 namespace {
 
 bool IsCSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 std::size_t SkipSpace(std::string_view text) {
@@ -24,16 +23,6 @@ std::size_t SkipSpace(std::string_view text) {
         ++at;
     }
     return at;
-}
-
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 constexpr std::uint64_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,

@@ -2,25 +2,13 @@
 
 #include <cstdint>
 
+#include "base/ascii_text.h"
+
 namespace torqlet {
 namespace {
 
 constexpr int kMostNesting = 256;  // deeper input is refused rather than risk the stack
 constexpr char kHexDigits[] = "0123456789abcdef";
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 class JsonReader {
   public:
@@ -231,7 +219,7 @@ class JsonReader {
     bool ReadHex4(std::uint32_t& code) {
         code = 0;
         for (int i = 0; i < 4; ++i) {
-            const int digit = at_ < text_.size() ? HexValue(text_[at_]) : -1;
+            const int digit = at_ < text_.size() ? HexDigitValue(text_[at_]) : -1;
             if (digit < 0)
                 return Fail("\\u needs four hexadecimal digits");
             code = code * 16 + static_cast<std::uint32_t>(digit);
