@@ -19,12 +19,14 @@ TEST(CheckCommand, CleanGameHasNoFindingsAndIsNotTouched) {
     EXPECT_EQ(game.dir.Read("data/handling.cfg"), kFixtureHandling);
 }
 
+// A vehicle line whose drive type (column P) is no drive type: the reader drops it.
+constexpr const char* kBadDriveLine =
+    "BADDRIVE 1900.0 2.1 5.5 1.9 0.0 0.0 0.2 70 0.8 0.75 0.54 5 170.0 20.0 X P 7.0 0.65 0 "
+    "30.0 1.4 0.11 0.2 0.8 20000 0.25 -0.15 0.5 0.0 2 0 1";
+
 TEST(CheckCommand, ListsDroppedLinesWithFileLineAndTheLineItself) {
     FixtureGame game;
-    const std::string badLine =
-        "BADDRIVE 1900.0 2.1 5.5 1.9 0.0 0.0 0.2 70 0.8 0.75 0.54 5 170.0 20.0 X P 7.0 0.65 0 "
-        "30.0 1.4 0.11 0.2 0.8 20000 0.25 -0.15 0.5 0.0 2 0 1";
-    game.dir.Write("data/handling.cfg", std::string(kFixtureHandling) + badLine + "\r\n");
+    game.dir.Write("data/handling.cfg", std::string(kFixtureHandling) + kBadDriveLine + "\r\n");
     game.dir.Write("data/carcols.dat",
                    std::string(kFixtureColours) + "car\r\nghost, 7,1\r\nend\r\n");
 
@@ -36,6 +38,7 @@ TEST(CheckCommand, ListsDroppedLinesWithFileLineAndTheLineItself) {
     const std::size_t at = result.out.find(handling + ":6: removed: ");
     ASSERT_NE(at, std::string::npos) << result.out;
     const std::size_t lineAt = result.out.find('\n', at);
+    const std::string badLine = kBadDriveLine;
     EXPECT_EQ(result.out.compare(lineAt + 1, badLine.size() + 5, "    " + badLine + "\n"), 0)
         << result.out;
     // A pair that names no palette colour is written back, but the editor cannot show it.
@@ -80,16 +83,13 @@ TEST(CheckCommand, TellsOfSavedLinesTooLongToReadBack) {
 
 TEST(CheckCommand, JsonHasOneObjectAFindingWithItsColumn) {
     FixtureGame game;
-    const std::string badLine =
-        "BADDRIVE 1900.0 2.1 5.5 1.9 0.0 0.0 0.2 70 0.8 0.75 0.54 5 170.0 20.0 X P 7.0 0.65 0 "
-        "30.0 1.4 0.11 0.2 0.8 20000 0.25 -0.15 0.5 0.0 2 0 1";
-    game.dir.Write("data/handling.cfg", std::string(kFixtureHandling) + badLine + "\r\n");
+    game.dir.Write("data/handling.cfg", std::string(kFixtureHandling) + kBadDriveLine + "\r\n");
     const CliResult result = RunCliCaptured({"check", "--format", "json", game.path()});
     EXPECT_EQ(result.exitCode, 1);
     std::string file;
     AppendJsonString(file, game.dir.File("data/handling.cfg"));
     std::string text;
-    AppendJsonString(text, badLine);
+    AppendJsonString(text, kBadDriveLine);
     EXPECT_EQ(result.out,
               "[\n  {\"file\": " + file +
                   ", \"line\": 6, \"column\": \"P\", \"reason\": \"column P: expected F, "
