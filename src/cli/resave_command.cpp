@@ -32,11 +32,11 @@ int RunResave(const std::vector<std::string>& arguments, std::ostream& /*out*/, 
     if (NoGameFilesFound(data))
         return NoGameFiles("resave", gameDir, err);
     for (const std::string& failure : data.backupFailures) {
-        err << failure << "\n";
+        err << "torqlet-cli: " << failure << "\n";
     }
     // Without its backup a save would replace the only copy of the file as it first was.
     if (!data.backupFailures.empty() && !force) {
-        err << "torqlet-cli resave: no data file was written; the next run tries the backups "
+        err << "torqlet-cli: resave: no data file was written; the next run tries the backups "
                "again. Run 'torqlet-cli resave --force GAMEDIR' to save anyway.\n";
         return kExitFailed;
     }
