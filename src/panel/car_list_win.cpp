@@ -4,6 +4,7 @@
 #include <string>
 
 #include "handling/vehicle_index.h"
+#include "panel/combo_filling_win.h"
 #include "panel/control_map_win.h"
 #include "panel/control_text_win.h"
 #include "panel/definition_fields_win.h"
@@ -25,16 +26,15 @@ void LookUpSpecialSlots(PanelView& view) {
 
 // The list sorts its items; the record whose name lands at the top is shown first. Of several
 // records with that name the first is the one that can be shown. The list's handle is looked up
-// once and each name found through the index, so that filling stays linear in the vehicles.
+// once, held from redrawing while it fills, and each name found through the index, so that
+// filling stays linear in the vehicles.
 void FillCarList(PanelView& view) {
-    HWND list = GetDlgItem(view.mainWindow, IDC_CAR_LIST);
-    SendMessageA(list, CB_RESETCONTENT, 0, 0);
     const VehicleList& vehicles = view.session.CurrentSet.HandlingList;
+    ComboFilling list(GetDlgItem(view.mainWindow, IDC_CAR_LIST), vehicles.Size(),
+                      vehicles.Size() * kIdentifierMaxLength);
     const VehicleIndex firstOfName(vehicles);
     for (HandlingRecord& record : vehicles) {
-        const LRESULT item =
-            SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(record.Identifier));
-        if (item == 0) {
+        if (list.Add(record.Identifier) == 0) {
             view.CurrentRecord = firstOfName.Find(record.Identifier);
         }
     }

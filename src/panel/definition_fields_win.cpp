@@ -3,6 +3,7 @@
 #include <string>
 
 #include "definitions/vehicle_def.h"
+#include "panel/combo_filling_win.h"
 #include "panel/control_map_win.h"
 #include "panel/control_text_win.h"
 #include "panel/field_names_win.h"
@@ -39,12 +40,19 @@ void ShowNothing(HWND dialog) {
 }  // namespace
 
 void FillWheelTypes(PanelView& view) {
-    ClearCombo(view.mainWindow, IDC_WHEEL_TYPE);
-    for (ObjectDef& object : view.session.definitions.ObjectDefList) {
+    const RecordList<ObjectDef>& objects = view.session.definitions.ObjectDefList;
+    std::size_t wheels = 0;
+    std::size_t textBytes = 0;
+    for (const ObjectDef& object : objects) {
         if (IsWheelEntry(object)) {
-            object.nWheelItem =
-                AddComboItem(view.mainWindow, IDC_WHEEL_TYPE, object.ModelName.c_str());
+            ++wheels;
+            textBytes += object.ModelName.size() + 1;
         }
+    }
+    ComboFilling list(GetDlgItem(view.mainWindow, IDC_WHEEL_TYPE), wheels, textBytes);
+    for (ObjectDef& object : view.session.definitions.ObjectDefList) {
+        if (IsWheelEntry(object))
+            object.nWheelItem = list.Add(object.ModelName.c_str());
     }
 }
 
