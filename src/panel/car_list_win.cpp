@@ -30,7 +30,7 @@ void LookUpSpecialSlots(PanelView& view) {
 // filling stays linear in the vehicles.
 void FillCarList(PanelView& view) {
     const VehicleList& vehicles = view.session.CurrentSet.HandlingList;
-    ComboFilling list(GetDlgItem(view.mainWindow, IDC_CAR_LIST), vehicles.Size(),
+    ComboFilling list(DialogControl(view.mainWindow, IDC_CAR_LIST), vehicles.Size(),
                       vehicles.Size() * kIdentifierMaxLength);
     const VehicleIndex firstOfName(vehicles);
     for (HandlingRecord& record : vehicles) {
@@ -67,12 +67,13 @@ std::string SelectedCarName(HWND dialog) {
     const int item = SelectedComboItem(dialog, IDC_CAR_LIST);
     if (item < 0)
         return {};
-    const LRESULT length = SendDlgItemMessageA(dialog, IDC_CAR_LIST, CB_GETLBTEXTLEN, item, 0);
+    const LRESULT length =
+        SendMessageA(DialogControl(dialog, IDC_CAR_LIST), CB_GETLBTEXTLEN, item, 0);
     if (length == CB_ERR)
         return {};
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    SendDlgItemMessageA(dialog, IDC_CAR_LIST, CB_GETLBTEXT, item,
-                        reinterpret_cast<LPARAM>(text.data()));
+    SendMessageA(DialogControl(dialog, IDC_CAR_LIST), CB_GETLBTEXT, item,
+                 reinterpret_cast<LPARAM>(text.data()));
     text.resize(std::char_traits<char>::length(text.c_str()));
     return text;
 }
@@ -97,7 +98,7 @@ void InitEditorPanel(PanelView& view) {
     FillClasses(view);
     FillWheelTypes(view);
     ShowRecord(view);
-    SetFocus(GetDlgItem(view.mainWindow, IDC_CAR_LIST));
+    SetFocus(DialogControl(view.mainWindow, IDC_CAR_LIST));
 }
 
 void SelectVehicle(PanelView& view) {

@@ -15,8 +15,7 @@ ComboFilling::~ComboFilling() {
 }
 
 int ComboFilling::Add(const char* text) {
-    return static_cast<int>(
-        SendMessageA(combo_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
+    return static_cast<int>(SendMessageA(combo_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
 }
 
 }  // namespace torqlet

@@ -30,10 +30,10 @@ int ClassItem(const std::string& vehicleClass) {
 
 void ShowNothing(HWND dialog) {
     SelectComboItem(dialog, IDC_CLASS, -1);
-    SetDlgItemTextA(dialog, IDC_WHEEL_SIZE, "");
+    SetWindowTextA(DialogControl(dialog, IDC_WHEEL_SIZE), "");
     SelectComboItem(dialog, IDC_WHEEL_TYPE, -1);
     for (int id : {IDC_CLASS, IDC_WHEEL_SIZE, IDC_WHEEL_TYPE}) {
-        EnableWindow(GetDlgItem(dialog, id), FALSE);
+        EnableWindow(DialogControl(dialog, id), FALSE);
     }
 }
 
@@ -49,7 +49,7 @@ void FillWheelTypes(PanelView& view) {
             textBytes += object.ModelName.size() + 1;
         }
     }
-    ComboFilling list(GetDlgItem(view.mainWindow, IDC_WHEEL_TYPE), wheels, textBytes);
+    ComboFilling list(DialogControl(view.mainWindow, IDC_WHEEL_TYPE), wheels, textBytes);
     for (ObjectDef& object : view.session.definitions.ObjectDefList) {
         if (IsWheelEntry(object))
             object.nWheelItem = list.Add(object.ModelName.c_str());
@@ -64,15 +64,15 @@ void ShowDefinitionFields(PanelView& view) {
         return;
     }
     const bool isCar = definition->nVehicleType == kVehicleCar;
-    EnableWindow(GetDlgItem(dialog, IDC_WHEEL_SIZE), isCar);
+    EnableWindow(DialogControl(dialog, IDC_WHEEL_SIZE), isCar);
     if (isCar) {
         SetFloatText(dialog, IDC_WHEEL_SIZE, definition->fWheelSize, kShownDecimals);
     } else {
-        SetDlgItemTextA(dialog, IDC_WHEEL_SIZE, "No Data");
+        SetWindowTextA(DialogControl(dialog, IDC_WHEEL_SIZE), "No Data");
     }
 
     // Only cars have wheels to pick; other types keep the combo as it was, disabled.
-    EnableWindow(GetDlgItem(dialog, IDC_WHEEL_TYPE), isCar);
+    EnableWindow(DialogControl(dialog, IDC_WHEEL_TYPE), isCar);
     if (isCar) {
         // An id that no wheel entry has shows no item, so reading back keeps it.
         const ObjectDef* wheel = FindWheelById(view.session.definitions, definition->nWheelModelId);
@@ -80,7 +80,7 @@ void ShowDefinitionFields(PanelView& view) {
     }
 
     // A class that is not one of ClassNames shows no item, so reading back keeps it.
-    EnableWindow(GetDlgItem(dialog, IDC_CLASS), TRUE);
+    EnableWindow(DialogControl(dialog, IDC_CLASS), TRUE);
     SelectComboItem(dialog, IDC_CLASS, ClassItem(definition->VehicleClass));
 }
 
@@ -97,7 +97,7 @@ void ReadDefinitionFields(PanelView& view, int classItem, RejectedTexts& rejecte
             }
         }
         if (std::optional<std::string> typed = ReadTypedFloat(
-                GetDlgItem(dialog, IDC_WHEEL_SIZE), definition->fWheelSize, kShownDecimals)) {
+                DialogControl(dialog, IDC_WHEEL_SIZE), definition->fWheelSize, kShownDecimals)) {
             rejected.push_back({NumberFieldName(dialog, IDC_WHEEL_SIZE), std::move(*typed)});
         }
     }
