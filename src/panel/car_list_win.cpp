@@ -32,7 +32,7 @@ void FillCarList(PanelView& view) {
     const VehicleList& vehicles = view.session.CurrentSet.HandlingList;
     ComboFilling list(DialogControl(view.mainWindow, IDC_CAR_LIST), vehicles.Size(),
                       vehicles.Size() * kIdentifierMaxLength);
-    const VehicleIndex firstOfName(vehicles);
+    const VehicleIndex& firstOfName = view.vehiclesByName.emplace(vehicles);
     for (HandlingRecord& record : vehicles) {
         if (list.Add(record.Identifier) == 0) {
             view.CurrentRecord = firstOfName.Find(record.Identifier);
@@ -104,7 +104,10 @@ void InitEditorPanel(PanelView& view) {
 void SelectVehicle(PanelView& view) {
     ReadBackRecord(view);
     const std::string name = SelectedCarName(view.mainWindow);
-    HandlingRecord* chosen = FindHandlingRecord(view.session.CurrentSet.HandlingList, name.c_str());
+    HandlingRecord* chosen =
+        view.vehiclesByName
+            ? view.vehiclesByName->Find(name.c_str())
+            : FindHandlingRecord(view.session.CurrentSet.HandlingList, name.c_str());
     if (!chosen)
         return;
     view.CurrentRecord = chosen;

@@ -12,12 +12,14 @@
 namespace torqlet {
 namespace {
 
-const ObjectDef* FindWheelByItem(const DefinitionLists& lists, int item) {
-    for (const ObjectDef& object : lists.ObjectDefList) {
-        if (IsWheelEntry(object) && object.nWheelItem == item)
-            return &object;
-    }
-    return nullptr;
+const ObjectDef* WheelOfItem(const PanelView& view, int item) {
+    const std::size_t index = static_cast<std::size_t>(item);
+    return item >= 0 && index < view.wheelsByItem.size() ? view.wheelsByItem[index] : nullptr;
+}
+
+const ObjectDef* WheelOfId(const PanelView& view, std::int32_t modelId) {
+    const auto found = view.wheelsById.find(modelId);
+    return found == view.wheelsById.end() ? nullptr : found->second;
 }
 
 int ClassItem(const std::string& vehicleClass) {
@@ -50,9 +52,16 @@ void FillWheelTypes(PanelView& view) {
         }
     }
     ComboFilling list(DialogControl(view.mainWindow, IDC_WHEEL_TYPE), wheels, textBytes);
+    view.wheelsByItem.assign(wheels, nullptr);
+    view.wheelsById.clear();
     for (ObjectDef& object : view.session.definitions.ObjectDefList) {
-        if (IsWheelEntry(object))
-            object.nWheelItem = list.Add(object.ModelName.c_str());
+        if (!IsWheelEntry(object))
+            continue;
+        object.nWheelItem = list.Add(object.ModelName.c_str());
+        const std::size_t item = static_cast<std::size_t>(object.nWheelItem);
+        if (object.nWheelItem >= 0 && item < wheels && !view.wheelsByItem[item])
+            view.wheelsByItem[item] = &object;
+        view.wheelsById.try_emplace(object.nModelId, &object);
     }
 }
 
@@ -75,7 +84,7 @@ void ShowDefinitionFields(PanelView& view) {
     EnableWindow(DialogControl(dialog, IDC_WHEEL_TYPE), isCar);
     if (isCar) {
         // An id that no wheel entry has shows no item, so reading back keeps it.
-        const ObjectDef* wheel = FindWheelById(view.session.definitions, definition->nWheelModelId);
+        const ObjectDef* wheel = WheelOfId(view, definition->nWheelModelId);
         SelectComboItem(dialog, IDC_WHEEL_TYPE, wheel ? wheel->nWheelItem : -1);
     }
 
@@ -92,7 +101,7 @@ void ReadDefinitionFields(PanelView& view, int classItem, RejectedTexts& rejecte
     if (definition->nVehicleType == kVehicleCar) {
         const int wheelItem = SelectedComboItem(dialog, IDC_WHEEL_TYPE);
         if (wheelItem >= 0) {
-            if (const ObjectDef* wheel = FindWheelByItem(view.session.definitions, wheelItem)) {
+            if (const ObjectDef* wheel = WheelOfItem(view, wheelItem)) {
                 definition->nWheelModelId = wheel->nModelId;
             }
         }
