@@ -100,8 +100,8 @@ void ShowSpecialData(PanelView& view) {
         EnableWindow(edit, used);
         if (used) {
             SetWindowFloat(edit, shown.data->Values[slot], kSpecialDecimals);
-        } else {
-            SetWindowTextA(edit, "");
+        } else if (GetWindowTextLengthA(edit) != 0) {
+            SetWindowTextA(edit, "");  // most vehicles have no special data: mostly empty already
         }
     }
 }
