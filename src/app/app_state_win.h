@@ -42,6 +42,9 @@ struct AppState {
     // anything else as of the last look (TrackSessionChange).
     SavedTexts savedTexts;
     bool sessionChanged = false;
+    // The texts a save would have written at that last look, kept so that a look after which
+    // nothing a save writes changed need not format them again.
+    GameTexts trackedTexts;
 
     // The colour chooser's custom colours, kept for the whole run.
     COLORREF CustomColours[16] = {};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/panel_written_text.h"
 #include "panel/editor_panel_win.h"
 
 namespace torqlet {
@@ -34,22 +35,37 @@ void StartTrackingChanges(AppState& state) {
     GetWindowTextA(state.mainWindow(), title, sizeof title);
     state.title = title;
     StoreShownRecord(state.panel);
-    state.savedTexts.Reset(SaveTexts(state.session));
+    state.trackedTexts = SaveTexts(state.session);
+    state.savedTexts.Reset(state.trackedTexts);
     state.sessionChanged = false;
     ShowCaption(state);
 }
 
-void TrackShownVehicle(AppState& state) {
-    const GameTexts before = SaveTexts(state.session);
+// Formatting the three texts takes longer than everything else a switch does, so it is skipped
+// when neither read-back changed anything a save writes: then Accept would take nothing and
+// the session still differs from the saved texts as it did.
+void TrackShownVehicle(AppState& state, bool sessionAsTracked) {
+    const HandlingRecord* shown = state.panel.CurrentRecord;
+    const std::string shownWritten = PanelWrittenText(shown);
+    GameTexts formatted;
+    if (!sessionAsTracked)
+        formatted = SaveTexts(state.session);
+    const GameTexts& before = sessionAsTracked ? state.trackedTexts : formatted;
     StoreShownRecord(state.panel);
-    const GameTexts after = SaveTexts(state.session);
+    if (sessionAsTracked && PanelWrittenText(shown) == shownWritten) {
+        ShowCaption(state);
+        return;
+    }
+    GameTexts after = SaveTexts(state.session);
     state.savedTexts.Accept(before, after);
     state.sessionChanged = state.savedTexts.Differs(after);
+    state.trackedTexts = std::move(after);
     ShowCaption(state);
 }
 
 void TrackSessionChange(AppState& state) {
-    state.sessionChanged = state.savedTexts.Differs(SaveTexts(state.session));
+    state.trackedTexts = SaveTexts(state.session);
+    state.sessionChanged = state.savedTexts.Differs(state.trackedTexts);
     ShowCaption(state);
 }
 
@@ -69,6 +85,7 @@ void TrackSave(AppState& state) {
                (saved.colours && finding.file == paths.ColourFile);
     });
     state.sessionChanged = state.savedTexts.Differs(written);
+    state.trackedTexts = written;
     ShowCaption(state);
 }
 

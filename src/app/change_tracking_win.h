@@ -14,7 +14,9 @@ namespace torqlet {
 void StartTrackingChanges(AppState& state);
 
 // After a selection showed another vehicle: stores it; what that changes counts as saved.
-void TrackShownVehicle(AppState& state);
+// sessionAsTracked: reading back the vehicle shown before changed nothing a save writes, so the
+// session writes what it did at the last look.
+void TrackShownVehicle(AppState& state, bool sessionAsTracked);
 
 // After anything that changed the session (a read-back, IS_BOAT, revert, the colours dialog):
 // compares the texts a save would write with the saved ones.

@@ -11,6 +11,7 @@
 #include "app/game_directory_win.h"
 #include "app/game_warnings_win.h"
 #include "colours/colours_dialog_win.h"
+#include "game/panel_written_text.h"
 #include "game/unreadable_lines.h"
 #include "panel/editor_panel_win.h"
 #include "panel/special_data_panel_win.h"
@@ -135,9 +136,12 @@ void OnBoatFlagClicked(AppState& state) {
     TrackSessionChange(state);
 }
 
+// Reading back the vehicle shown before is the one change to the session here.
 void OnSelectVehicle(AppState& state) {
+    const HandlingRecord* left = state.panel.CurrentRecord;
+    const std::string leftWritten = PanelWrittenText(left);
     SelectVehicle(state.panel);
-    TrackShownVehicle(state);
+    TrackShownVehicle(state, PanelWrittenText(left) == leftWritten);
 }
 
 void OnRevert(AppState& state) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "handling/vehicle_index.h"
+#include "panel/combo_filling_win.h"
 #include "panel/control_map_win.h"
 #include "panel/control_text_win.h"
 #include "panel/definition_fields_win.h"
@@ -25,16 +26,15 @@ void LookUpSpecialSlots(PanelView& view) {
 
 // The list sorts its items; the record whose name lands at the top is shown first. Of several
 // records with that name the first is the one that can be shown. The list's handle is looked up
-// once and each name found through the index, so that filling stays linear in the vehicles.
+// once, held from redrawing while it fills, and each name found through the index, so that
+// filling stays linear in the vehicles.
 void FillCarList(PanelView& view) {
-    HWND list = GetDlgItem(view.mainWindow, IDC_CAR_LIST);
-    SendMessageA(list, CB_RESETCONTENT, 0, 0);
     const VehicleList& vehicles = view.session.CurrentSet.HandlingList;
-    const VehicleIndex firstOfName(vehicles);
+    ComboFilling list(DialogControl(view.mainWindow, IDC_CAR_LIST), vehicles.Size(),
+                      vehicles.Size() * kIdentifierMaxLength);
+    const VehicleIndex& firstOfName = view.vehiclesByName.emplace(vehicles);
     for (HandlingRecord& record : vehicles) {
-        const LRESULT item =
-            SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(record.Identifier));
-        if (item == 0) {
+        if (list.Add(record.Identifier) == 0) {
             view.CurrentRecord = firstOfName.Find(record.Identifier);
         }
     }
@@ -67,12 +67,13 @@ std::string SelectedCarName(HWND dialog) {
     const int item = SelectedComboItem(dialog, IDC_CAR_LIST);
     if (item < 0)
         return {};
-    const LRESULT length = SendDlgItemMessageA(dialog, IDC_CAR_LIST, CB_GETLBTEXTLEN, item, 0);
+    const LRESULT length =
+        SendMessageA(DialogControl(dialog, IDC_CAR_LIST), CB_GETLBTEXTLEN, item, 0);
     if (length == CB_ERR)
         return {};
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    SendDlgItemMessageA(dialog, IDC_CAR_LIST, CB_GETLBTEXT, item,
-                        reinterpret_cast<LPARAM>(text.data()));
+    SendMessageA(DialogControl(dialog, IDC_CAR_LIST), CB_GETLBTEXT, item,
+                 reinterpret_cast<LPARAM>(text.data()));
     text.resize(std::char_traits<char>::length(text.c_str()));
     return text;
 }
@@ -97,13 +98,16 @@ void InitEditorPanel(PanelView& view) {
     FillClasses(view);
     FillWheelTypes(view);
     ShowRecord(view);
-    SetFocus(GetDlgItem(view.mainWindow, IDC_CAR_LIST));
+    SetFocus(DialogControl(view.mainWindow, IDC_CAR_LIST));
 }
 
 void SelectVehicle(PanelView& view) {
     ReadBackRecord(view);
     const std::string name = SelectedCarName(view.mainWindow);
-    HandlingRecord* chosen = FindHandlingRecord(view.session.CurrentSet.HandlingList, name.c_str());
+    HandlingRecord* chosen =
+        view.vehiclesByName
+            ? view.vehiclesByName->Find(name.c_str())
+            : FindHandlingRecord(view.session.CurrentSet.HandlingList, name.c_str());
     if (!chosen)
         return;
     view.CurrentRecord = chosen;

@@ -1,6 +1,8 @@
 #include "panel/control_text_win.h"
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "base/numbers.h"
 
@@ -15,7 +17,7 @@ std::string FloatText(float value, int decimals) {
 
 // The whole text: a huge value shown with its decimals takes more than 31 characters, and reading
 // fewer would change the value merely because it was shown.
-std::string NumberText(HWND control) {
+std::string WholeText(HWND control) {
     std::string text(static_cast<std::size_t>(GetWindowTextLengthA(control)) + 1, '\0');
     const int length = GetWindowTextA(control, text.data(), static_cast<int>(text.size()));
     text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
@@ -24,22 +26,30 @@ std::string NumberText(HWND control) {
 
 }  // namespace
 
+HWND DialogControl(HWND dialog, int controlId) {
+    static std::map<std::pair<HWND, int>, HWND> found;
+    HWND& control = found[{dialog, controlId}];
+    if (!control || GetParent(control) != dialog || GetDlgCtrlID(control) != controlId)
+        control = GetDlgItem(dialog, controlId);
+    return control;
+}
+
 void SetFloatText(HWND dialog, int controlId, float value, int decimals) {
-    SetDlgItemTextA(dialog, controlId, FloatText(value, decimals).c_str());
+    SetWindowTextA(DialogControl(dialog, controlId), FloatText(value, decimals).c_str());
 }
 
 void SetIntText(HWND dialog, int controlId, std::int32_t value) {
     std::string text;
     AppendInt(text, value);
-    SetDlgItemTextA(dialog, controlId, text.c_str());
+    SetWindowTextA(DialogControl(dialog, controlId), text.c_str());
 }
 
 float GetFloatText(HWND dialog, int controlId) {
-    return GetWindowFloat(GetDlgItem(dialog, controlId));
+    return GetWindowFloat(DialogControl(dialog, controlId));
 }
 
 std::int32_t GetIntText(HWND dialog, int controlId) {
-    return ParseLeadingInt(NumberText(GetDlgItem(dialog, controlId)));
+    return ParseLeadingInt(WholeText(DialogControl(dialog, controlId)));
 }
 
 void SetWindowFloat(HWND control, float value, int decimals) {
@@ -47,11 +57,11 @@ void SetWindowFloat(HWND control, float value, int decimals) {
 }
 
 float GetWindowFloat(HWND control) {
-    return ParseLeadingFloat(NumberText(control));
+    return ParseLeadingFloat(WholeText(control));
 }
 
 std::optional<std::string> ReadTypedFloat(HWND control, float& value, int decimals) {
-    std::string text = NumberText(control);
+    std::string text = WholeText(control);
     if (const std::optional<float> typed = ParseTypedFloat(text)) {
         value = *typed;
         return std::nullopt;
@@ -61,7 +71,7 @@ std::optional<std::string> ReadTypedFloat(HWND control, float& value, int decima
 }
 
 std::optional<std::string> ReadTypedInt(HWND control, std::int32_t& value) {
-    std::string text = NumberText(control);
+    std::string text = WholeText(control);
     if (const std::optional<std::int32_t> typed = ParseTypedInt(text)) {
         value = *typed;
         return std::nullopt;
@@ -81,30 +91,36 @@ std::string RejectedTextsMessage(const RejectedTexts& rejected) {
     return message;
 }
 
+void SetLabelText(HWND label, const char* text) {
+    if (WholeText(label) != text)
+        SetWindowTextA(label, text);
+}
+
 void SetCheck(HWND dialog, int controlId, int state) {
-    CheckDlgButton(dialog, controlId, state != 0 ? BST_CHECKED : BST_UNCHECKED);
+    SendMessageA(DialogControl(dialog, controlId), BM_SETCHECK,
+                 state != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 int IsChecked(HWND dialog, int controlId) {
-    return IsDlgButtonChecked(dialog, controlId) == BST_CHECKED ? 1 : 0;
+    return SendMessageA(DialogControl(dialog, controlId), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
 }
 
 void SelectComboItem(HWND dialog, int controlId, int item) {
-    SendDlgItemMessageA(dialog, controlId, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
+    SendMessageA(DialogControl(dialog, controlId), CB_SETCURSEL, static_cast<WPARAM>(item), 0);
 }
 
 int SelectedComboItem(HWND dialog, int controlId) {
-    const LRESULT item = SendDlgItemMessageA(dialog, controlId, CB_GETCURSEL, 0, 0);
+    const LRESULT item = SendMessageA(DialogControl(dialog, controlId), CB_GETCURSEL, 0, 0);
     return item == CB_ERR ? -1 : static_cast<int>(item);
 }
 
 void ClearCombo(HWND dialog, int controlId) {
-    SendDlgItemMessageA(dialog, controlId, CB_RESETCONTENT, 0, 0);
+    SendMessageA(DialogControl(dialog, controlId), CB_RESETCONTENT, 0, 0);
 }
 
 int AddComboItem(HWND dialog, int controlId, const char* text) {
-    return static_cast<int>(
-        SendDlgItemMessageA(dialog, controlId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
+    return static_cast<int>(SendMessageA(DialogControl(dialog, controlId), CB_ADDSTRING, 0,
+                                         reinterpret_cast<LPARAM>(text)));
 }
 
 }  // namespace torqlet

@@ -12,6 +12,11 @@ namespace torqlet {
 // Moving numbers and states between the main dialog's controls and the records. Texts are 8-bit
 // and go through the A messages; numbers are formatted and read without the locale.
 
+// The dialog's child window with the id, as GetDlgItem finds it. Under Wine each GetDlgItem is a
+// round trip to the server, and showing a vehicle touches well over a hundred controls, so a
+// handle once found is kept and only checked (same parent, same id) when it is used again.
+HWND DialogControl(HWND dialog, int controlId);
+
 // Sets the control's text to the value with the given number of decimals; -1 gives six, as "%f".
 void SetFloatText(HWND dialog, int controlId, float value, int decimals);
 void SetIntText(HWND dialog, int controlId, std::int32_t value);
@@ -39,6 +44,10 @@ using RejectedTexts = std::vector<RejectedText>;
 
 // The one message about all of them: each field with the text it held.
 std::string RejectedTextsMessage(const RejectedTexts& rejected);
+
+// Sets a label's text unless it shows that text already: most switches keep the labels, and each
+// text set costs a redraw.
+void SetLabelText(HWND label, const char* text);
 
 void SetCheck(HWND dialog, int controlId, int state);
 int IsChecked(HWND dialog, int controlId);

@@ -2,10 +2,15 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "game/game_session.h"
 #include "handling/handling_record.h"
+#include "handling/vehicle_index.h"
 #include "prompts/prompts_win.h"
 
 namespace torqlet {
@@ -30,6 +35,14 @@ struct PanelView {
     // is filling them right now, so that their change notifications are no edit of the user's.
     std::string storedControls;
     bool fillingControls = false;
+
+    // Filled once by InitEditorPanel, as the editor never adds, removes or renames vehicles or
+    // wheel entries, so that a switch looks nothing up by walking lists of the game's size: the
+    // first vehicle of each name, the wheel entry of each wheel-type item and the first wheel
+    // entry of each model id.
+    std::optional<VehicleIndex> vehiclesByName;
+    std::vector<const ObjectDef*> wheelsByItem;
+    std::unordered_map<std::int32_t, const ObjectDef*> wheelsById;
 
     // Special-data panel slots 0..17, looked up once by InitEditorPanel.
     HWND specialLabels[kSpecialSlotCount] = {};

@@ -25,7 +25,7 @@ void ShowEditFields(HWND dialog, HandlingRecord& record) {
 void ReadEditFields(HWND dialog, HandlingRecord& record, RejectedTexts& rejected) {
     for (const EditField& field : EditFields()) {
         const VehicleColumn& column = *field.column;
-        HWND edit = GetDlgItem(dialog, field.controlId);
+        HWND edit = DialogControl(dialog, field.controlId);
         const std::optional<std::string> typed =
             column.kind == FieldKind::Number
                 ? ReadTypedFloat(edit, column.number(record), column.shownDecimals)
@@ -105,7 +105,12 @@ void ShowColoursCommand(PanelView& view) {
     if (!menu)
         return;
     const bool hasColours = HasColourSet(view.session.colours, view.CurrentRecord->pVehicleDef);
-    EnableMenuItem(menu, IDM_COLOURS, MF_BYCOMMAND | (hasColours ? MF_ENABLED : MF_GRAYED));
+    const UINT wanted = hasColours ? MF_ENABLED : MF_GRAYED;
+    // Redrawing the menu bar takes long under Wine; most switches leave the command as it was.
+    const UINT shown = GetMenuState(menu, IDM_COLOURS, MF_BYCOMMAND);
+    if (shown != static_cast<UINT>(-1) && (shown & (MF_GRAYED | MF_DISABLED)) == wanted)
+        return;
+    EnableMenuItem(menu, IDM_COLOURS, MF_BYCOMMAND | wanted);
     DrawMenuBar(view.mainWindow);
 }
 

@@ -81,7 +81,8 @@ void RelabelBoatFields(PanelView& view) {
         return;
     const bool isBoat = (view.CurrentRecord->nFlags & kFlagIsBoat) != 0;
     for (const BoatWording& label : kBoatWording) {
-        SetDlgItemTextA(view.mainWindow, label.labelId, isBoat ? label.boatText : label.carText);
+        SetLabelText(DialogControl(view.mainWindow, label.labelId),
+                     isBoat ? label.boatText : label.carText);
     }
 }
 
@@ -89,18 +90,18 @@ void ShowSpecialData(PanelView& view) {
     if (!view.CurrentRecord)
         return;
     const ShownSpecialData shown = ChooseSpecialData(*view.CurrentRecord);
-    SetDlgItemTextA(view.mainWindow, IDC_SPECIAL_GROUP,
-                    shown.data ? shown.labels->caption : "Unused");
+    SetLabelText(DialogControl(view.mainWindow, IDC_SPECIAL_GROUP),
+                 shown.data ? shown.labels->caption : "Unused");
     for (int slot = 0; slot < kSpecialSlotCount; ++slot) {
         const char* name = shown.data ? shown.labels->names[slot] : "";
         const bool used = name[0] != '\0';
         HWND edit = view.specialEdits[slot];
-        SetWindowTextA(view.specialLabels[slot], name);
+        SetLabelText(view.specialLabels[slot], name);
         EnableWindow(edit, used);
         if (used) {
             SetWindowFloat(edit, shown.data->Values[slot], kSpecialDecimals);
-        } else {
-            SetWindowTextA(edit, "");
+        } else if (GetWindowTextLengthA(edit) != 0) {
+            SetWindowTextA(edit, "");  // most vehicles have no special data: mostly empty already
         }
     }
 }

@@ -372,7 +372,8 @@ TEST_F(MainDialogTest, CaptionNamesTheDirectoryAndMarksUnsavedChanges) {
     Type(IDC_MASS, "1650.00");
     EXPECT_EQ(Caption(), CleanCaption());
 
-    // A stored change stays marked until it is saved, or undone by hand.
+    // A stored change stays marked until it is saved, or undone by hand; looking at other
+    // vehicles meanwhile changes nothing.
     const struct {
         const char* name;
         std::function<void()> change;
@@ -382,6 +383,7 @@ TEST_F(MainDialogTest, CaptionNamesTheDirectoryAndMarksUnsavedChanges) {
          [&] {
              Type(IDC_MASS, "1700");
              Choose(1);
+             Choose(2);
          },
          [&] {
              Choose(0);
