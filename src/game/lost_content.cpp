@@ -52,18 +52,24 @@ bool IsComment(std::string_view line, DataFileKind kind) {
     return line[0] == (kind == DataFileKind::Handling ? ';' : '#');
 }
 
-// The line's blank- and tab-separated fields, counted up to `limit` + 1.
+bool IsBlankOrTab(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The line's blank- and tab-separated fields, counted up to `limit` + 1. One look at each
+// character: the library's find_first_of searches its set once for every character.
 std::size_t CountFields(std::string_view line, std::size_t limit, std::size_t& extraStart) {
     std::size_t count = 0;
     std::size_t at = 0;
+    const std::size_t size = line.size();
     while (count <= limit) {
-        at = line.find_first_not_of(" \t", at);
-        if (at == std::string_view::npos)
+        while (at < size && IsBlankOrTab(line[at])) ++at;
+        if (at == size)
             break;
         if (count == limit)
             extraStart = at;
         ++count;
-        at = line.find_first_of(" \t", at);
+        while (at < size && !IsBlankOrTab(line[at])) ++at;
     }
     return count;
 }
