@@ -331,14 +331,15 @@ void AppendInt(std::string& out, std::int64_t value) {
     char buffer[24];
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     (void)error;
-    out.append(buffer, end);
+    // With a length: the iterator form of append goes through replace.
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 void AppendHexLower(std::string& out, std::uint32_t value) {
     char buffer[12];
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, 16);
     (void)error;
-    out.append(buffer, end);
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 void AppendHexUpper(std::string& out, std::uint32_t value) {

@@ -1,7 +1,6 @@
 #include "game/game_session.h"
 
-#include <functional>
-
+#include "base/content_digest.h"
 #include "colours/colour_reader.h"
 #include "definitions/definition_reader.h"
 #include "game/lost_content.h"
@@ -81,7 +80,7 @@ FileState ReadDataFile(const std::string& path, DataFileKind kind, FindingSink* 
 }  // namespace
 
 KnownContent ContentOf(std::string_view bytes) {
-    return {true, bytes.size(), std::hash<std::string_view>{}(bytes)};
+    return {true, bytes.size(), ContentDigest(bytes)};
 }
 
 bool ChangedOnDisk(const std::string& path, const KnownContent& known) {
