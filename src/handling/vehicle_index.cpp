@@ -53,12 +53,13 @@ std::string_view IdentifierOf(const HandlingRecord& record) {
 
 }  // namespace
 
-VehicleIndex::VehicleIndex(const VehicleList& list) {
+VehicleIndex::VehicleIndex(const VehicleList& list, std::size_t expectedMore) {
     // Room for the whole list at once: growing would move every slot again.
+    const std::size_t expected = list.Size() + expectedMore;
     std::size_t slots = kInitialSlots;
-    while (SlotsFull(list.Size(), slots)) slots *= 2;
+    while (SlotsFull(expected, slots)) slots *= 2;
     slots_.resize(slots);
-    records_.reserve(list.Size());
+    records_.reserve(expected);
     for (HandlingRecord& record : list) {
         Add(&record);
     }
