@@ -61,7 +61,7 @@ class DefinitionFileReader {
   private:
     void KeepText(std::string_view line) {
         IdeLine kept;
-        kept.text = line;
+        kept.text = lists_.KeptTexts.Keep(line);
         lists_.IdeLineList.Append(std::move(kept));
     }
 
