@@ -21,10 +21,7 @@ FileState ReadHandlingFile(const std::string& path, ListSet& set, FindingSink* s
 
 void ReadHandlingText(std::string_view bytes, ListSet& set, const FileFindings& found) {
     LineReader lines(bytes, kLinePieceLength);
-    // A vehicle line is some 150 bytes: room for as many as the file could hold of them, a few
-    // percent of its size, so that the index never grows while the file is read.
-    constexpr std::size_t kShortestUsualLine = 120;
-    VehicleIndex vehicles(set.HandlingList, bytes.size() / kShortestUsualLine);
+    VehicleIndex vehicles(set.HandlingList);
     HandlingFindings findings(found);
 
     // The tokenizer writes into the line, so each piece is copied into a buffer of its own, with

@@ -53,13 +53,12 @@ std::string_view IdentifierOf(const HandlingRecord& record) {
 
 }  // namespace
 
-VehicleIndex::VehicleIndex(const VehicleList& list, std::size_t expectedMore) {
+VehicleIndex::VehicleIndex(const VehicleList& list) {
     // Room for the whole list at once: growing would move every slot again.
-    const std::size_t expected = list.Size() + expectedMore;
     std::size_t slots = kInitialSlots;
-    while (SlotsFull(expected, slots)) slots *= 2;
+    while (SlotsFull(list.Size(), slots)) slots *= 2;
     slots_.resize(slots);
-    records_.reserve(expected);
+    records_.reserve(list.Size());
     for (HandlingRecord& record : list) {
         Add(&record);
     }

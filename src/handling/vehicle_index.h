@@ -14,8 +14,7 @@ namespace torqlet {
 // lines of a large file would walk the vehicle list once for every line.
 class VehicleIndex {
   public:
-    // Room for expectedMore records to be added without growing: each growth moves every slot.
-    explicit VehicleIndex(const VehicleList& list, std::size_t expectedMore = 0);
+    explicit VehicleIndex(const VehicleList& list);
 
     // Adds a record appended to the list; false if an earlier record has its identifier.
     bool Add(HandlingRecord* record);
