@@ -18,7 +18,7 @@ enum class Section { None, Cars, Objs };
 
 class DefinitionFileReader {
   public:
-    DefinitionFileReader(DefinitionLists& lists, VehicleList& vehicles,
+    DefinitionFileReader(DefinitionLists& lists, const VehicleIndex& vehicles,
                          const FileFindings& findings)
         : lists_(lists), vehicles_(vehicles), findings_(findings) {}
 
@@ -141,7 +141,7 @@ class DefinitionFileReader {
 
     DefinitionLists& lists_;
     // Looked up once per definition: walking the list instead made linking quadratic.
-    VehicleIndex vehicles_;
+    const VehicleIndex& vehicles_;
     const FileFindings& findings_;
     Section section_ = Section::None;
     std::vector<DefinitionAtLine> unlinked_;  // told after the lines' own findings
@@ -154,6 +154,11 @@ class DefinitionFileReader {
 
 void ReadDefinitionText(std::string_view bytes, DefinitionLists& lists, VehicleList& vehicles,
                         const FileFindings& findings) {
+    ReadDefinitionText(bytes, lists, VehicleIndex(vehicles), findings);
+}
+
+void ReadDefinitionText(std::string_view bytes, DefinitionLists& lists,
+                        const VehicleIndex& vehicles, const FileFindings& findings) {
     // A line of exactly 1,022 characters is one line, not that line and an empty one after it.
     LineReader lines(bytes, kLinePieceLength, /*keepExactFitLineEnd=*/true);
     DefinitionFileReader reader(lists, vehicles, findings);
