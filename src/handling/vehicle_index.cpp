@@ -1,8 +1,8 @@
 #include "handling/vehicle_index.h"
 
 #include <cstdint>
-#include <cstring>
 
+#include "base/short_text_hash.h"
 #include "handling/vehicle_columns.h"
 
 namespace torqlet {
@@ -14,34 +14,6 @@ constexpr std::size_t kInitialSlots = 256;
 // table of 100,000 vehicles takes 1 MB.
 bool SlotsFull(std::size_t records, std::size_t slots) {
     return 5 * records > 4 * slots;
-}
-
-std::uint64_t Mix(std::uint64_t hash) {
-    hash ^= hash >> 33;
-    hash *= 0xff51afd7ed558ccdull;
-    return hash ^ (hash >> 33);
-}
-
-// 32 bits are plenty for a table of a few hundred thousand slots; the slot is found and compared
-// by them alone, so that growing the table never looks at the records. An identifier (at most 14
-// characters) is hashed 8 bytes at a time, gathered by a short loop rather than a library call
-// for each; a longer text, which no vehicle has, byte by byte.
-std::uint32_t HashOf(std::string_view text) {
-    const std::size_t length = text.size();
-    std::uint64_t hash = 0;
-    if (length <= 16) {
-        unsigned char bytes[16] = {};
-        for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<unsigned char>(text[i]);
-        std::uint64_t words[2];
-        std::memcpy(words, bytes, sizeof words);
-        hash = Mix(words[0] * 0x9e3779b97f4a7c15ull + length) ^ words[1];
-    } else {
-        hash = 14695981039346656037ull;  // FNV-1a
-        for (const char c : text) {
-            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        }
-    }
-    return static_cast<std::uint32_t>(Mix(hash));
 }
 
 // A record's identifier up to its terminator, found within its 16 bytes.
@@ -93,7 +65,7 @@ bool VehicleIndex::Add(HandlingRecord* record) {
         Grow();
     }
     const std::string_view identifier = IdentifierOf(*record);
-    const std::uint32_t hash = HashOf(identifier);
+    const std::uint32_t hash = ShortTextHash(identifier);
     Slot& slot = slots_[SlotOf(hash, identifier)];
     if (slot.number != 0) {
         return false;
@@ -108,7 +80,7 @@ HandlingRecord* VehicleIndex::Find(const char* identifier) const {
 }
 
 HandlingRecord* VehicleIndex::Find(std::string_view identifier) const {
-    const Slot& slot = slots_[SlotOf(HashOf(identifier), identifier)];
+    const Slot& slot = slots_[SlotOf(ShortTextHash(identifier), identifier)];
     return slot.number == 0 ? nullptr : records_[slot.number - 1];
 }
 
