@@ -139,15 +139,26 @@ std::string_view SpecialValueSeparator(SpecialKind kind, int value) {
 }
 
 void AppendSpecialLine(std::string& out, const SpecialColumns& kind, const SpecialData& special) {
-    out += kind.lineCharacter;
-    out += ' ';
-    AppendPadded(out, special.Identifier);
-    out += ' ';
+    // Built in a buffer of its own and appended once, as a vehicle line is.
+    char line[4 + sizeof special.Identifier + kSpecialValueCount * (2 + kFixedTextMax)];
+    char* at = line;
+    *at++ = kind.lineCharacter;
+    *at++ = ' ';
+    std::size_t length = 0;
+    while (length < sizeof special.Identifier && special.Identifier[length] != '\0') ++length;
+    std::memcpy(at, special.Identifier, length);
+    at += length;
+    for (; length < static_cast<std::size_t>(kIdentifierMaxLength); ++length) *at++ = ' ';
+    *at++ = ' ';
     for (int i = 0; i < kind.valueCount; ++i) {
-        if (i > 0)
-            out += SpecialValueSeparator(kind.kind, i);
-        AppendFixed(out, special.Values[i], kind.writtenDecimals[i]);
+        if (i > 0) {
+            const std::string_view separator = SpecialValueSeparator(kind.kind, i);
+            std::memcpy(at, separator.data(), separator.size());
+            at += separator.size();
+        }
+        at = WriteFixed(at, special.Values[i], kind.writtenDecimals[i]);
     }
+    out.append(line, static_cast<std::size_t>(at - line));
     out += kLineEnd;
 }
 
