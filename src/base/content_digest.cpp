@@ -40,8 +40,8 @@ std::uint64_t ContentDigest(std::string_view bytes) {
             lanes[lane] = Round(lanes[lane], Word(at + 8 * lane));
         }
     }
-    std::uint64_t hash = std::rotl(lanes[0], 1) + std::rotl(lanes[1], 7) +
-                         std::rotl(lanes[2], 12) + std::rotl(lanes[3], 18);
+    std::uint64_t hash = std::rotl(lanes[0], 1) + std::rotl(lanes[1], 7) + std::rotl(lanes[2], 12) +
+                         std::rotl(lanes[3], 18);
     for (const std::uint64_t lane : lanes) {
         hash = (hash ^ Round(0, lane)) * kPrime1 + kPrime3;
     }

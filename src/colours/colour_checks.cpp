@@ -46,8 +46,8 @@ struct MissingColour {
 // More missing colours than this on one line are told together.
 constexpr std::size_t kMissingColoursTold = 10;
 
-void ReportMissingColour(const ReadColourSetLine& read, const MissingColour& missing,
-                         bool showLine, const FileFindings& findings) {
+void ReportMissingColour(const ReadColourSetLine& read, const MissingColour& missing, bool showLine,
+                         const FileFindings& findings) {
     std::string reason = "set " + read.set->Name + ": pair ";
     AppendInt(reason, missing.firstPair->nColour1);
     reason += ',';

@@ -7,8 +7,8 @@
 
 namespace torqlet {
 
-// Parses one line of the cars section (without its line end). On a missing compulsory field returns false and, when asked, says why in a modder's
-// words ("vehicle line: 11 fields needed, 9 found").
+// Parses one line of the cars section (without its line end). On a missing compulsory field returns
+// false and, when asked, says why in a modder's words ("vehicle line: 11 fields needed, 9 found").
 bool ParseVehicleLine(std::string_view line, VehicleDef& definition, std::string* problem);
 
 // Parses one line of the objs section, likewise ("object line: 4 fields needed, 3 found").

@@ -73,7 +73,8 @@ void AppendCarRuler(std::string& out) {
     AppendRuler(out, ";", kVehicleColumnCount, CarRulerSeparator);
 }
 
-// A field written at `at`, as AppendWrittenValue appends it (the identifier padded); returns the end of what it wrote.
+// A field written at `at`, as AppendWrittenValue appends it (the identifier padded); returns the
+// end of what it wrote.
 char* WriteField(char* at, const VehicleColumn& column, const HandlingRecord& record) {
     switch (column.kind) {
         case FieldKind::Identifier: {

@@ -16,7 +16,7 @@ TEST(TextStore, KeptTextsStayWhereTheyAreThroughChunksAndAMove) {
     std::vector<std::string> given;
     std::vector<std::string_view> kept;
     for (int i = 0; i < 20000; ++i) {
-        std::string text = i % 997 == 0   ? std::string(5000 + i % 3, static_cast<char>('a' + i % 26))
+        std::string text = i % 997 == 0 ? std::string(5000 + i % 3, static_cast<char>('a' + i % 26))
                            : i % 101 == 0 ? std::string()
                                           : "line " + std::to_string(i);
         kept.push_back(store.Keep(text));

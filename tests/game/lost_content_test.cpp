@@ -22,7 +22,8 @@ TEST(FindContentSaveLoses, TellsFieldsAfterTheLastColumnWhereverTheWordsFall) {
         std::size_t extraStart = 0;
         for (int field = 0; field < fields; ++field) {
             if (field > 0) {
-                for (int blank = between(1, 9); blank > 0; --blank) text += between(0, 1) ? ' ' : '\t';
+                for (int blank = between(1, 9); blank > 0; --blank)
+                    text += between(0, 1) ? ' ' : '\t';
             }
             if (field == 33)
                 extraStart = text.size();
