@@ -32,6 +32,31 @@ void BM_ReadDefinitions(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadDefinitions)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// As the game's start-up and torqlet-cli read it: linking by the vehicle index that reading the
+// handling file built, so that only the definitions' own reading is timed.
+void BM_ReadDefinitionsByHandlingIndex(benchmark::State& state) {
+    const int definitions = static_cast<int>(state.range(0));
+    const std::string file = GeneratedDefinitionFile(2 * definitions);
+    const VehicleList vehicles = GeneratedVehicles(definitions);
+    const VehicleIndex index(vehicles);
+    for (auto _ : state) {
+        auto lists = std::make_unique<DefinitionLists>();
+        ReadDefinitionText(file, *lists, index);
+        benchmark::DoNotOptimize(lists->IdeLineList.Last());
+        state.PauseTiming();
+        lists.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(file.size()));
+    ReportTimesBareTokenizer(state, file);
+}
+BENCHMARK(BM_ReadDefinitionsByHandlingIndex)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_WriteDefinitions(benchmark::State& state) {
     const int definitions = static_cast<int>(state.range(0));
     VehicleList vehicles = GeneratedVehicles(definitions);

@@ -263,17 +263,21 @@ std::optional<std::int32_t> ParseTypedInt(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-void AppendFixed(std::string& out, float value, int decimals) {
+char* WriteFixed(char* out, float value, int decimals) {
+    const auto put = [&out](std::string_view text) {
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
+    };
     if (std::isnan(value)) {
-        out += "nan";
-        return;
+        put("nan");
+        return out;
     }
     if (std::signbit(value)) {
-        out += '-';
+        *out++ = '-';
     }
     if (std::isinf(value)) {
-        out += "inf";
-        return;
+        put("inf");
+        return out;
     }
     decimals = std::clamp(decimals, 0, 9);
     // |value| = mantissa * 2^exponent exactly, with a mantissa of at most 24 bits, taken from the
@@ -287,15 +291,16 @@ void AppendFixed(std::string& out, float value, int decimals) {
     if (exponent >= 0) {
         // A whole number: its digits, then zeros after the point.
         if (exponent < 40) {
-            AppendInt(out, static_cast<std::int64_t>(mantissa << exponent));
+            out = std::to_chars(out, out + 24, static_cast<std::int64_t>(mantissa << exponent)).ptr;
         } else {
-            out += LargeIntegerDigits(mantissa, exponent);
+            put(LargeIntegerDigits(mantissa, exponent));
         }
         if (decimals > 0) {
-            out += '.';
-            out.append(static_cast<std::size_t>(decimals), '0');
+            *out++ = '.';
+            std::memset(out, '0', static_cast<std::size_t>(decimals));
+            out += decimals;
         }
-        return;
+        return out;
     }
     // scaled = |value| * 10^decimals, rounded with exact ties away from zero.
     const int shift = -exponent;
@@ -318,7 +323,13 @@ void AppendFixed(std::string& out, float value, int decimals) {
         *--at = static_cast<char>('0' + scaled % 10);
         scaled /= 10;
     }
-    out.append(at, static_cast<std::size_t>(end - at));
+    put(std::string_view(at, static_cast<std::size_t>(end - at)));
+    return out;
+}
+
+void AppendFixed(std::string& out, float value, int decimals) {
+    char text[kFixedTextMax];
+    out.append(text, static_cast<std::size_t>(WriteFixed(text, value, decimals) - text));
 }
 
 std::string FormatFixed(float value, int decimals) {
@@ -331,14 +342,15 @@ void AppendInt(std::string& out, std::int64_t value) {
     char buffer[24];
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     (void)error;
-    out.append(buffer, end);
+    // With a length: the iterator form of append goes through replace.
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 void AppendHexLower(std::string& out, std::uint32_t value) {
     char buffer[12];
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, 16);
     (void)error;
-    out.append(buffer, end);
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 void AppendHexUpper(std::string& out, std::uint32_t value) {

@@ -43,6 +43,10 @@ std::optional<std::int32_t> ParseTypedInt(std::string_view text);
 // (0 to 9), rounded to nearest with exact ties away from zero ("%.2f" writes 0.125 as 0.13).
 // A negative value keeps its sign even when it rounds to zero, as C's fixed formats do.
 void AppendFixed(std::string& out, float value, int decimals);
+// The same written at `out`, for a writer that builds a line in a buffer of its own: at most
+// kFixedTextMax characters. Returns the end of what it wrote.
+inline constexpr std::size_t kFixedTextMax = 64;
+char* WriteFixed(char* out, float value, int decimals);
 std::string FormatFixed(float value, int decimals);
 
 // "%d" and "%x" (lower case); AppendHexUpper is "%X".

@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "base/numbers.h"
+#include "base/text_set.h"
 
 namespace torqlet {
 namespace {
@@ -46,8 +46,8 @@ struct MissingColour {
 // More missing colours than this on one line are told together.
 constexpr std::size_t kMissingColoursTold = 10;
 
-void ReportMissingColour(const ReadColourSetLine& read, const MissingColour& missing,
-                         bool showLine, const FileFindings& findings) {
+void ReportMissingColour(const ReadColourSetLine& read, const MissingColour& missing, bool showLine,
+                         const FileFindings& findings) {
     std::string reason = "set " + read.set->Name + ": pair ";
     AppendInt(reason, missing.firstPair->nColour1);
     reason += ',';
@@ -105,11 +105,10 @@ void CheckColourSets(const ColourData& data, const std::vector<ReadColourSetLine
     // Walk the whole list, so that sets made before this read still count as earlier ones;
     // readSets is in list order, so each set read now is the next entry.
     // Views of the names in the data, which outlives the walk: no copy of each name.
-    std::unordered_set<std::string_view> namesSeen;
-    namesSeen.reserve(data.ColourSetList.Size());
+    TextSet namesSeen(data.ColourSetList.Size());
     auto read = readSets.begin();
     for (const CarColourSet& set : data.ColourSetList) {
-        const bool repeated = !namesSeen.insert(set.Name).second;
+        const bool repeated = !namesSeen.Insert(set.Name);
         if (read == readSets.end() || read->set != &set) {
             continue;
         }

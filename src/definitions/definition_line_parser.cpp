@@ -18,17 +18,20 @@ constexpr int kVehicleFieldsAlways = 11;
 constexpr int kObjectFieldLimit = 7;
 constexpr int kObjectFieldsAlways = 4;
 
-// Cuts the buffer into at most `limit` fields; later fields are ignored. Returns the count.
+// Cuts the line into at most `limit` fields; later fields are ignored. Returns the count. The
+// line is read as a C text: it ends at a zero byte. Nothing is written, so no copy is needed.
 template <int limit>
-int SplitFields(std::string& buffer, std::string_view (&fields)[limit]) {
-    char* cursor = buffer.data();
+int SplitFields(std::string_view line, std::string_view (&fields)[limit]) {
+    const char* at = line.data();
+    const char* const end = at + line.size();
     int count = 0;
     while (count < limit) {
-        const std::string_view field = NextTokenView(&cursor, kFieldDelimiters);
-        if (field.empty()) {
+        while (at != end && kFieldDelimiters.IsDelimiter(*at)) ++at;
+        if (at == end || *at == '\0')
             break;
-        }
-        fields[count++] = field;
+        const char* const start = at;
+        while (at != end && kFieldDelimiters.InToken(*at)) ++at;
+        fields[count++] = {start, static_cast<std::size_t>(at - start)};
     }
     return count;
 }
@@ -49,9 +52,9 @@ int VehicleFieldsNeeded(std::string_view typeWord) {
 
 }  // namespace
 
-bool ParseVehicleLine(std::string& buffer, VehicleDef& definition, std::string* problem) {
+bool ParseVehicleLine(std::string_view line, VehicleDef& definition, std::string* problem) {
     std::string_view fields[kVehicleFieldLimit] = {};
-    const int count = SplitFields(buffer, fields);
+    const int count = SplitFields(line, fields);
     if (count < kVehicleFieldsAlways) {
         if (problem)
             *problem = FieldsProblem("vehicle line", kVehicleFieldsAlways, count);
@@ -82,9 +85,9 @@ bool ParseVehicleLine(std::string& buffer, VehicleDef& definition, std::string* 
     return true;
 }
 
-bool ParseObjectLine(std::string& buffer, ObjectDef& object, std::string* problem) {
+bool ParseObjectLine(std::string_view line, ObjectDef& object, std::string* problem) {
     std::string_view fields[kObjectFieldLimit] = {};
-    const int count = SplitFields(buffer, fields);
+    const int count = SplitFields(line, fields);
     if (count < kObjectFieldsAlways) {
         if (problem)
             *problem = FieldsProblem("object line", kObjectFieldsAlways, count);

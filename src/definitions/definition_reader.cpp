@@ -18,7 +18,7 @@ enum class Section { None, Cars, Objs };
 
 class DefinitionFileReader {
   public:
-    DefinitionFileReader(DefinitionLists& lists, VehicleList& vehicles,
+    DefinitionFileReader(DefinitionLists& lists, const VehicleIndex& vehicles,
                          const FileFindings& findings)
         : lists_(lists), vehicles_(vehicles), findings_(findings) {}
 
@@ -61,25 +61,24 @@ class DefinitionFileReader {
   private:
     void KeepText(std::string_view line) {
         IdeLine kept;
-        kept.text = line;
+        kept.text = lists_.KeptTexts.Keep(line);
         lists_.IdeLineList.Append(std::move(kept));
     }
 
     void ReadVehicle(std::string_view line, int lineNumber) {
-        // The fields are cut in place, in a buffer that keeps its room from line to line.
-        buffer_.assign(line);
         std::string problem;
-        VehicleDef parsed;
-        if (!ParseVehicleLine(buffer_, parsed, findings_.Wanted() ? &problem : nullptr)) {
+        // Parsed into a record kept from line to line, then moved into its place in the list.
+        parsedVehicle_.pNext = nullptr;
+        if (!ParseVehicleLine(line, parsedVehicle_, findings_.Wanted() ? &problem : nullptr)) {
             ReportDropped(lineNumber, std::move(problem), line, "cars");
             return;
         }
-        VehicleDef* definition = lists_.VehicleDefList.Append(std::move(parsed));
+        VehicleDef* definition = lists_.VehicleDefList.Append(std::move(parsedVehicle_));
         IdeLine entry;
         entry.definition = definition;
         lists_.IdeLineList.Append(std::move(entry));
         // Several definitions may name one vehicle: the last one read keeps the link.
-        if (HandlingRecord* record = vehicles_.Find(definition->HandlingId.c_str())) {
+        if (HandlingRecord* record = vehicles_.Find(std::string_view(definition->HandlingId))) {
             record->pVehicleDef = definition;
         } else if (findings_.Wanted()) {
             unlinked_.push_back({definition, lineNumber, line});
@@ -87,15 +86,14 @@ class DefinitionFileReader {
     }
 
     void ReadObject(std::string_view line, int lineNumber) {
-        buffer_.assign(line);
         std::string problem;
-        ObjectDef parsed;
-        if (!ParseObjectLine(buffer_, parsed, findings_.Wanted() ? &problem : nullptr)) {
+        parsedObject_.pNext = nullptr;
+        if (!ParseObjectLine(line, parsedObject_, findings_.Wanted() ? &problem : nullptr)) {
             ReportDropped(lineNumber, std::move(problem), line, "objs");
             return;
         }
         IdeLine entry;
-        entry.object = lists_.ObjectDefList.Append(std::move(parsed));
+        entry.object = lists_.ObjectDefList.Append(std::move(parsedObject_));
         lists_.IdeLineList.Append(std::move(entry));
     }
 
@@ -143,18 +141,24 @@ class DefinitionFileReader {
 
     DefinitionLists& lists_;
     // Looked up once per definition: walking the list instead made linking quadratic.
-    VehicleIndex vehicles_;
+    const VehicleIndex& vehicles_;
     const FileFindings& findings_;
     Section section_ = Section::None;
     std::vector<DefinitionAtLine> unlinked_;  // told after the lines' own findings
     int lastSplitLine_ = 0;
-    std::string buffer_;
+    VehicleDef parsedVehicle_;
+    ObjectDef parsedObject_;
 };
 
 }  // namespace
 
 void ReadDefinitionText(std::string_view bytes, DefinitionLists& lists, VehicleList& vehicles,
                         const FileFindings& findings) {
+    ReadDefinitionText(bytes, lists, VehicleIndex(vehicles), findings);
+}
+
+void ReadDefinitionText(std::string_view bytes, DefinitionLists& lists,
+                        const VehicleIndex& vehicles, const FileFindings& findings) {
     // A line of exactly 1,022 characters is one line, not that line and an empty one after it.
     LineReader lines(bytes, kLinePieceLength, /*keepExactFitLineEnd=*/true);
     DefinitionFileReader reader(lists, vehicles, findings);

@@ -7,6 +7,7 @@
 #include "base/findings.h"
 #include "definitions/vehicle_def.h"
 #include "handling/handling_record.h"
+#include "handling/vehicle_index.h"
 
 namespace torqlet {
 
@@ -17,5 +18,8 @@ FileState ReadVehicleDefinitions(const std::string& path, DefinitionLists& lists
                                  VehicleList& vehicles, FindingSink* sink = nullptr);
 void ReadDefinitionText(std::string_view bytes, DefinitionLists& lists, VehicleList& vehicles,
                         const FileFindings& findings = {});
+// The same, linking by an index of the vehicles that the caller already has.
+void ReadDefinitionText(std::string_view bytes, DefinitionLists& lists,
+                        const VehicleIndex& vehicles, const FileFindings& findings = {});
 
 }  // namespace torqlet

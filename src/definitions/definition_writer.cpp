@@ -101,6 +101,9 @@ void AppendDataLine(std::string& out, const Record& record,
 
 std::string DefinitionFileText(const DefinitionLists& lists) {
     std::string out;
+    // Room for a usual line each, so that a large file is not copied again and again as it grows.
+    constexpr std::size_t kUsualLineSize = 80;
+    out.reserve(kUsualLineSize * lists.IdeLineList.Size());
     for (const IdeLine& line : lists.IdeLineList) {
         if (line.definition) {
             AppendDataLine(out, *line.definition, AppendVehicleFields);

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/record_list.h"
+#include "base/text_store.h"
 
 namespace torqlet {
 
@@ -50,7 +52,9 @@ struct ObjectDef {
 
 // One line of the definition file as held for rewriting: kept text, a vehicle or an object.
 struct IdeLine {
-    std::string text;  // the kept line without its line end, when both are null
+    // The kept line without its line end, when both are null; the reader keeps its bytes in the
+    // lists' KeptTexts. An IdeLine is one per line of the file: it stays a few words.
+    std::string_view text;
     VehicleDef* definition = nullptr;
     ObjectDef* object = nullptr;
     IdeLine* pNext = nullptr;
@@ -60,6 +64,7 @@ struct DefinitionLists {
     RecordList<IdeLine> IdeLineList;
     RecordList<VehicleDef> VehicleDefList;
     RecordList<ObjectDef> ObjectDefList;
+    TextStore KeptTexts;  // the bytes of the kept lines
 };
 
 bool IsWheelEntry(const ObjectDef& object);

@@ -1,7 +1,6 @@
 #include "game/game_session.h"
 
-#include <functional>
-
+#include "base/content_digest.h"
 #include "colours/colour_reader.h"
 #include "definitions/definition_reader.h"
 #include "game/lost_content.h"
@@ -81,7 +80,7 @@ FileState ReadDataFile(const std::string& path, DataFileKind kind, FindingSink* 
 }  // namespace
 
 KnownContent ContentOf(std::string_view bytes) {
-    return {true, bytes.size(), std::hash<std::string_view>{}(bytes)};
+    return {true, bytes.size(), ContentDigest(bytes)};
 }
 
 bool ChangedOnDisk(const std::string& path, const KnownContent& known) {
@@ -116,6 +115,8 @@ void ReadGameData(GameSession& data, std::string_view gameDir, FindingSink* find
 }
 
 void ReadGameFiles(GameSession& data, FindingSink* findings, HandlingBackup backup) {
+    // Built while the handling file is read, then used to link the definitions to its vehicles.
+    VehicleIndex vehicles(data.CurrentSet.HandlingList);
     data.colourFileState =
         ReadDataFile(data.paths.ColourFile, DataFileKind::Colours, findings, data.coloursOnDisk,
                      [&](std::string_view bytes, const FileFindings& found) {
@@ -124,7 +125,7 @@ void ReadGameFiles(GameSession& data, FindingSink* findings, HandlingBackup back
     data.handlingFileState =
         ReadDataFile(data.paths.HandlingFile, DataFileKind::Handling, findings, data.handlingOnDisk,
                      [&](std::string_view bytes, const FileFindings& found) {
-                         ReadHandlingText(bytes, data.CurrentSet, found);
+                         ReadHandlingText(bytes, data.CurrentSet, vehicles, found);
                      });
     // The backup is never saved: only its reader's findings count.
     if (backup == HandlingBackup::Read) {
@@ -134,7 +135,7 @@ void ReadGameFiles(GameSession& data, FindingSink* findings, HandlingBackup back
     data.definitionFileState = ReadDataFile(
         data.paths.DefinitionFile, DataFileKind::Definitions, findings, data.definitionsOnDisk,
         [&](std::string_view bytes, const FileFindings& found) {
-            ReadDefinitionText(bytes, data.definitions, data.CurrentSet.HandlingList, found);
+            ReadDefinitionText(bytes, data.definitions, vehicles, found);
         });
 }
 

@@ -1,7 +1,10 @@
 #include "game/lost_content.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_set>
 
@@ -52,18 +55,55 @@ bool IsComment(std::string_view line, DataFileKind kind) {
     return line[0] == (kind == DataFileKind::Handling ? ';' : '#');
 }
 
-// The line's blank- and tab-separated fields, counted up to `limit` + 1.
+bool IsBlankOrTab(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The zero bytes of a word, as the top bit of each: exact, with no carry between bytes.
+std::uint64_t ZeroBytes(std::uint64_t word) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    return ~(((word & kLow7) + kLow7) | word | kLow7);
+}
+
+// The blanks and tabs of a word, as the top bit of each byte.
+std::uint64_t BlankBytes(std::uint64_t word) {
+    constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
+    return ZeroBytes(word ^ (kEachByte * ' ')) | ZeroBytes(word ^ (kEachByte * '\t'));
+}
+
+// The line's blank- and tab-separated fields, counted up to `limit` + 1; extraStart is where the
+// one after the limit starts. Every handling line is counted, so the line is taken 8 bytes at a
+// time (a field starts where a byte that is no blank follows a blank) until the word that holds
+// the field after the limit, which is then found byte by byte.
 std::size_t CountFields(std::string_view line, std::size_t limit, std::size_t& extraStart) {
     std::size_t count = 0;
     std::size_t at = 0;
-    while (count <= limit) {
-        at = line.find_first_not_of(" \t", at);
-        if (at == std::string_view::npos)
-            break;
-        if (count == limit)
-            extraStart = at;
-        ++count;
-        at = line.find_first_of(" \t", at);
+    bool afterBlank = true;  // the line's start counts as a blank
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kTopBits = 0x8080808080808080ull;
+        for (; at + 8 <= line.size(); at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, line.data() + at, sizeof word);
+            const std::uint64_t blanks = BlankBytes(word);
+            // In memory order the lowest byte comes first: shifted up, each byte sees the one
+            // before it.
+            const std::uint64_t blankBefore = (blanks << 8) | (afterBlank ? 0x80u : 0u);
+            const std::uint64_t starts = ~blanks & kTopBits & blankBefore;
+            const auto found = static_cast<std::size_t>(std::popcount(starts));
+            if (count + found > limit)
+                break;
+            count += found;
+            afterBlank = (blanks >> 63) != 0;
+        }
+    }
+    for (; at < line.size() && count <= limit; ++at) {
+        const bool blank = IsBlankOrTab(line[at]);
+        if (!blank && afterBlank) {
+            if (count == limit)
+                extraStart = at;
+            ++count;
+        }
+        afterBlank = blank;
     }
     return count;
 }

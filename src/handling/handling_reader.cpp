@@ -20,8 +20,13 @@ FileState ReadHandlingFile(const std::string& path, ListSet& set, FindingSink* s
 }
 
 void ReadHandlingText(std::string_view bytes, ListSet& set, const FileFindings& found) {
-    LineReader lines(bytes, kLinePieceLength);
     VehicleIndex vehicles(set.HandlingList);
+    ReadHandlingText(bytes, set, vehicles, found);
+}
+
+void ReadHandlingText(std::string_view bytes, ListSet& set, VehicleIndex& vehicles,
+                      const FileFindings& found) {
+    LineReader lines(bytes, kLinePieceLength);
     HandlingFindings findings(found);
 
     // The tokenizer writes into the line, so each piece is copied into a buffer of its own, with

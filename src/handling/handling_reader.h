@@ -7,6 +7,7 @@
 #include "base/findings.h"
 #include "base/text_lines.h"
 #include "handling/handling_record.h"
+#include "handling/vehicle_index.h"
 
 namespace torqlet {
 
@@ -14,5 +15,9 @@ namespace torqlet {
 // do not parse are skipped, and told to the sink if one is given.
 FileState ReadHandlingFile(const std::string& path, ListSet& set, FindingSink* sink = nullptr);
 void ReadHandlingText(std::string_view bytes, ListSet& set, const FileFindings& findings = {});
+// The same with the caller's index of set.HandlingList, which then indexes the whole list: the
+// definition reader links by it without building its own.
+void ReadHandlingText(std::string_view bytes, ListSet& set, VehicleIndex& vehicles,
+                      const FileFindings& findings = {});
 
 }  // namespace torqlet

@@ -1,6 +1,9 @@
 #include "handling/handling_writer.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -70,20 +73,55 @@ void AppendCarRuler(std::string& out) {
     AppendRuler(out, ";", kVehicleColumnCount, CarRulerSeparator);
 }
 
-void AppendField(std::string& out, const VehicleColumn& column, const HandlingRecord& record) {
-    if (column.kind == FieldKind::Identifier)
-        AppendPadded(out, ValueIn(column.text, record));
-    else
-        AppendWrittenValue(out, column, record);
+// A field written at `at`, as AppendWrittenValue appends it (the identifier padded); returns the
+// end of what it wrote.
+char* WriteField(char* at, const VehicleColumn& column, const HandlingRecord& record) {
+    switch (column.kind) {
+        case FieldKind::Identifier: {
+            const char* identifier = ValueIn(column.text, record);
+            std::size_t length = 0;
+            while (length < sizeof record.Identifier && identifier[length] != '\0') ++length;
+            std::memcpy(at, identifier, length);
+            at += length;
+            for (; length < static_cast<std::size_t>(kIdentifierMaxLength); ++length) *at++ = ' ';
+            return at;
+        }
+        case FieldKind::Number:
+            return WriteFixed(at, ValueIn(column.number, record), column.writtenDecimals);
+        case FieldKind::Integer:
+        case FieldKind::Switch:
+        case FieldKind::Lights:
+            return std::to_chars(at, at + 12, ValueIn(column.integer, record)).ptr;
+        case FieldKind::DriveType:
+        case FieldKind::EngineType:
+            *at++ = ValueIn(column.code, record);
+            return at;
+        case FieldKind::Flags: {
+            char* const start = at;
+            at = std::to_chars(at, at + 8, ValueIn(column.flags, record), 16).ptr;
+            for (char* digit = start; digit != at; ++digit) {
+                if (*digit >= 'a' && *digit <= 'f')
+                    *digit = static_cast<char>(*digit - 'a' + 'A');
+            }
+            return at;
+        }
+    }
+    return at;
 }
 
-// The identifier padded to its width and a blank, then the values tab-separated.
+// The identifier padded to its width and a blank, then the values tab-separated. The line is
+// built in a buffer of its own and appended once: appending each field and separator to the
+// file's text cost more than writing them.
 void AppendCarFields(std::string& out, const HandlingRecord& record) {
+    constexpr std::size_t kLongestField = std::max(kFixedTextMax, sizeof record.Identifier);
+    char line[kVehicleColumnCount * (1 + kLongestField)];
+    char* at = line;
     for (std::size_t i = 0; i < kVehicleColumns.size(); ++i) {
         if (i > 0)
-            out += i == 1 ? ' ' : '\t';
-        AppendField(out, kVehicleColumns[i], record);
+            *at++ = i == 1 ? ' ' : '\t';
+        at = WriteField(at, kVehicleColumns[i], record);
     }
+    out.append(line, static_cast<std::size_t>(at - line));
 }
 
 void AppendCarLine(std::string& out, const HandlingRecord& record) {
@@ -102,15 +140,26 @@ std::string_view SpecialValueSeparator(SpecialKind kind, int value) {
 }
 
 void AppendSpecialLine(std::string& out, const SpecialColumns& kind, const SpecialData& special) {
-    out += kind.lineCharacter;
-    out += ' ';
-    AppendPadded(out, special.Identifier);
-    out += ' ';
+    // Built in a buffer of its own and appended once, as a vehicle line is.
+    char line[4 + sizeof special.Identifier + kSpecialValueCount * (2 + kFixedTextMax)];
+    char* at = line;
+    *at++ = kind.lineCharacter;
+    *at++ = ' ';
+    std::size_t length = 0;
+    while (length < sizeof special.Identifier && special.Identifier[length] != '\0') ++length;
+    std::memcpy(at, special.Identifier, length);
+    at += length;
+    for (; length < static_cast<std::size_t>(kIdentifierMaxLength); ++length) *at++ = ' ';
+    *at++ = ' ';
     for (int i = 0; i < kind.valueCount; ++i) {
-        if (i > 0)
-            out += SpecialValueSeparator(kind.kind, i);
-        AppendFixed(out, special.Values[i], kind.writtenDecimals[i]);
+        if (i > 0) {
+            const std::string_view separator = SpecialValueSeparator(kind.kind, i);
+            std::memcpy(at, separator.data(), separator.size());
+            at += separator.size();
+        }
+        at = WriteFixed(at, special.Values[i], kind.writtenDecimals[i]);
     }
+    out.append(line, static_cast<std::size_t>(at - line));
     out += kLineEnd;
 }
 

@@ -1,8 +1,8 @@
 #include "handling/vehicle_index.h"
 
 #include <cstdint>
-#include <cstring>
 
+#include "base/short_text_hash.h"
 #include "handling/vehicle_columns.h"
 
 namespace torqlet {
@@ -16,29 +16,11 @@ bool SlotsFull(std::size_t records, std::size_t slots) {
     return 5 * records > 4 * slots;
 }
 
-std::uint64_t Mix(std::uint64_t hash) {
-    hash ^= hash >> 33;
-    hash *= 0xff51afd7ed558ccdull;
-    return hash ^ (hash >> 33);
-}
-
-// 32 bits are plenty for a table of a few hundred thousand slots; the slot is found and compared
-// by them alone, so that growing the table never looks at the records. An identifier (at most 14
-// characters) is hashed 8 bytes at a time; a longer text, which no vehicle has, byte by byte.
-std::uint32_t HashOf(const char* text) {
-    const std::size_t length = std::strlen(text);
-    std::uint64_t hash = 0;
-    if (length <= 16) {
-        std::uint64_t words[2] = {0, 0};
-        std::memcpy(words, text, length);
-        hash = Mix(words[0] * 0x9e3779b97f4a7c15ull + length) ^ words[1];
-    } else {
-        hash = 14695981039346656037ull;  // FNV-1a
-        for (std::size_t i = 0; i < length; ++i) {
-            hash = (hash ^ static_cast<unsigned char>(text[i])) * 1099511628211ull;
-        }
-    }
-    return static_cast<std::uint32_t>(Mix(hash));
+// A record's identifier up to its terminator, found within its 16 bytes.
+std::string_view IdentifierOf(const HandlingRecord& record) {
+    std::size_t length = 0;
+    while (length < sizeof record.Identifier && record.Identifier[length] != '\0') ++length;
+    return {record.Identifier, length};
 }
 
 }  // namespace
@@ -54,13 +36,12 @@ VehicleIndex::VehicleIndex(const VehicleList& list) {
     }
 }
 
-std::size_t VehicleIndex::SlotOf(std::uint32_t hash, const char* identifier) const {
+std::size_t VehicleIndex::SlotOf(std::uint32_t hash, std::string_view identifier) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         const Slot& slot = slots_[at];
         if (slot.number == 0 ||
-            (slot.hash == hash &&
-             std::strcmp(records_[slot.number - 1]->Identifier, identifier) == 0)) {
+            (slot.hash == hash && IdentifierOf(*records_[slot.number - 1]) == identifier)) {
             return at;
         }
     }
@@ -83,8 +64,9 @@ bool VehicleIndex::Add(HandlingRecord* record) {
     if (SlotsFull(records_.size() + 1, slots_.size())) {
         Grow();
     }
-    const std::uint32_t hash = HashOf(record->Identifier);
-    Slot& slot = slots_[SlotOf(hash, record->Identifier)];
+    const std::string_view identifier = IdentifierOf(*record);
+    const std::uint32_t hash = ShortTextHash(identifier);
+    Slot& slot = slots_[SlotOf(hash, identifier)];
     if (slot.number != 0) {
         return false;
     }
@@ -94,7 +76,11 @@ bool VehicleIndex::Add(HandlingRecord* record) {
 }
 
 HandlingRecord* VehicleIndex::Find(const char* identifier) const {
-    const Slot& slot = slots_[SlotOf(HashOf(identifier), identifier)];
+    return Find(std::string_view(identifier));
+}
+
+HandlingRecord* VehicleIndex::Find(std::string_view identifier) const {
+    const Slot& slot = slots_[SlotOf(ShortTextHash(identifier), identifier)];
     return slot.number == 0 ? nullptr : records_[slot.number - 1];
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "handling/handling_record.h"
@@ -18,6 +19,8 @@ class VehicleIndex {
     // Adds a record appended to the list; false if an earlier record has its identifier.
     bool Add(HandlingRecord* record);
     HandlingRecord* Find(const char* identifier) const;
+    // The identifier is the whole text, which has no zero byte.
+    HandlingRecord* Find(std::string_view identifier) const;
 
   private:
     // Open addressing with linear probing, at most four fifths full. A slot is 8 bytes, so that
@@ -27,7 +30,7 @@ class VehicleIndex {
         std::uint32_t hash = 0;
         std::uint32_t number = 0;  // 1 + the record's position in records_; 0 for an empty slot
     };
-    std::size_t SlotOf(std::uint32_t hash, const char* identifier) const;
+    std::size_t SlotOf(std::uint32_t hash, std::string_view identifier) const;
     void Grow();
 
     std::vector<Slot> slots_;

@@ -39,7 +39,7 @@ void AddVehicle(VehicleList& vehicles, const char* identifier) {
 std::vector<std::string> KeptTexts(const DefinitionLists& lists) {
     std::vector<std::string> texts;
     for (const IdeLine& line : lists.IdeLineList) {
-        texts.push_back(line.definition ? "<vehicle>" : line.object ? "<object>" : line.text);
+        texts.emplace_back(line.definition ? "<vehicle>" : line.object ? "<object>" : line.text);
     }
     return texts;
 }

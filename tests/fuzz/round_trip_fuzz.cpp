@@ -189,13 +189,14 @@ void CompareDefinitions(const Model& a, const Model& b) {
     const IdeLine* lb = b.definitions.IdeLineList.First();
     for (const IdeLine& la : a.definitions.IdeLineList) {
         Expect(!la.definition == !lb->definition && !la.object == !lb->object, "ide line kind",
-               la.text);
+               std::string(la.text));
         if (la.definition) {
             CompareDefinition(*la.definition, *lb->definition);
         } else if (la.object) {
             CompareObject(*la.object, *lb->object);
         } else {
-            Expect(la.text == lb->text, "kept line", la.text + " / " + lb->text);
+            Expect(la.text == lb->text, "kept line",
+                   std::string(la.text) + " / " + std::string(lb->text));
         }
         lb = lb->pNext;
     }
