@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/hash_slots.h"
+
 namespace torqlet {
 
 // A set of texts held as views (the texts must outlive it), for telling a name seen before among
@@ -17,14 +19,7 @@ class TextSet {
     bool Insert(std::string_view text);
 
   private:
-    // At most four fifths full; a slot keeps the hash, so that probing rarely compares texts.
-    struct Slot {
-        std::uint32_t hash = 0;
-        std::uint32_t number = 0;  // 1 + the text's position in texts_; 0 for an empty slot
-    };
-    void Grow();
-
-    std::vector<Slot> slots_;
+    std::vector<HashSlot> slots_;  // numbers count into texts_
     std::vector<std::string_view> texts_;
 };
 

@@ -8,13 +8,8 @@
 namespace torqlet {
 namespace {
 
+// The table of 100,000 vehicles takes 1 MB.
 constexpr std::size_t kInitialSlots = 256;
-
-// At most four fifths full: linear probing still finds a slot in a cache line or two, and the
-// table of 100,000 vehicles takes 1 MB.
-bool SlotsFull(std::size_t records, std::size_t slots) {
-    return 5 * records > 4 * slots;
-}
 
 // A record's identifier up to its terminator, found within its 16 bytes.
 std::string_view IdentifierOf(const HandlingRecord& record) {
@@ -27,9 +22,7 @@ std::string_view IdentifierOf(const HandlingRecord& record) {
 
 VehicleIndex::VehicleIndex(const VehicleList& list) {
     // Room for the whole list at once: growing would move every slot again.
-    std::size_t slots = kInitialSlots;
-    while (SlotsFull(list.Size(), slots)) slots *= 2;
-    slots_.resize(slots);
+    slots_.resize(HashSlotsFor(list.Size(), kInitialSlots));
     records_.reserve(list.Size());
     for (HandlingRecord& record : list) {
         Add(&record);
@@ -39,7 +32,7 @@ VehicleIndex::VehicleIndex(const VehicleList& list) {
 std::size_t VehicleIndex::SlotOf(std::uint32_t hash, std::string_view identifier) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-        const Slot& slot = slots_[at];
+        const HashSlot& slot = slots_[at];
         if (slot.number == 0 ||
             (slot.hash == hash && IdentifierOf(*records_[slot.number - 1]) == identifier)) {
             return at;
@@ -47,26 +40,13 @@ std::size_t VehicleIndex::SlotOf(std::uint32_t hash, std::string_view identifier
     }
 }
 
-void VehicleIndex::Grow() {
-    std::vector<Slot> old(slots_.size() * 2);
-    old.swap(slots_);
-    const std::size_t mask = slots_.size() - 1;
-    for (const Slot& slot : old) {
-        if (slot.number == 0)
-            continue;
-        std::size_t at = slot.hash & mask;
-        while (slots_[at].number != 0) at = (at + 1) & mask;
-        slots_[at] = slot;
-    }
-}
-
 bool VehicleIndex::Add(HandlingRecord* record) {
-    if (SlotsFull(records_.size() + 1, slots_.size())) {
-        Grow();
+    if (HashSlotsFull(records_.size() + 1, slots_.size())) {
+        GrowHashSlots(slots_);
     }
     const std::string_view identifier = IdentifierOf(*record);
     const std::uint32_t hash = ShortTextHash(identifier);
-    Slot& slot = slots_[SlotOf(hash, identifier)];
+    HashSlot& slot = slots_[SlotOf(hash, identifier)];
     if (slot.number != 0) {
         return false;
     }
@@ -80,7 +60,7 @@ HandlingRecord* VehicleIndex::Find(const char* identifier) const {
 }
 
 HandlingRecord* VehicleIndex::Find(std::string_view identifier) const {
-    const Slot& slot = slots_[SlotOf(ShortTextHash(identifier), identifier)];
+    const HashSlot& slot = slots_[SlotOf(ShortTextHash(identifier), identifier)];
     return slot.number == 0 ? nullptr : records_[slot.number - 1];
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/hash_slots.h"
 #include "handling/handling_record.h"
 
 namespace torqlet {
@@ -23,17 +24,10 @@ class VehicleIndex {
     HandlingRecord* Find(std::string_view identifier) const;
 
   private:
-    // Open addressing with linear probing, at most four fifths full. A slot is 8 bytes, so that
-    // the table of 100,000 vehicles stays in the processor's cache: each probe would otherwise
-    // wait for memory. It keeps the hash, so that probing rarely has to look at a record.
-    struct Slot {
-        std::uint32_t hash = 0;
-        std::uint32_t number = 0;  // 1 + the record's position in records_; 0 for an empty slot
-    };
+    // Open addressing: each probe of a table out of the cache would wait for memory.
     std::size_t SlotOf(std::uint32_t hash, std::string_view identifier) const;
-    void Grow();
 
-    std::vector<Slot> slots_;
+    std::vector<HashSlot> slots_;
     std::vector<HandlingRecord*> records_;
 };
 
