@@ -14,13 +14,13 @@
 namespace torqlet {
 namespace {
 
-void BM_ReadDefinitions(benchmark::State& state) {
-    const int definitions = static_cast<int>(state.range(0));
-    const std::string file = GeneratedDefinitionFile(2 * definitions);
-    VehicleList vehicles = GeneratedVehicles(definitions);
+// Times reading a generated definition file of as many definitions as the argument, each linking
+// to a vehicle of its own; freeing what was read is left out.
+template <typename Read>
+void TimeDefinitionReading(benchmark::State& state, const std::string& file, Read read) {
     for (auto _ : state) {
         auto lists = std::make_unique<DefinitionLists>();
-        ReadDefinitionText(file, *lists, vehicles);
+        read(*lists);
         benchmark::DoNotOptimize(lists->IdeLineList.Last());
         state.PauseTiming();
         lists.reset();
@@ -29,6 +29,14 @@ void BM_ReadDefinitions(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(file.size()));
     ReportTimesBareTokenizer(state, file);
+}
+
+void BM_ReadDefinitions(benchmark::State& state) {
+    const int definitions = static_cast<int>(state.range(0));
+    const std::string file = GeneratedDefinitionFile(2 * definitions);
+    VehicleList vehicles = GeneratedVehicles(definitions);
+    TimeDefinitionReading(
+        state, file, [&](DefinitionLists& lists) { ReadDefinitionText(file, lists, vehicles); });
 }
 BENCHMARK(BM_ReadDefinitions)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -39,17 +47,8 @@ void BM_ReadDefinitionsByHandlingIndex(benchmark::State& state) {
     const std::string file = GeneratedDefinitionFile(2 * definitions);
     const VehicleList vehicles = GeneratedVehicles(definitions);
     const VehicleIndex index(vehicles);
-    for (auto _ : state) {
-        auto lists = std::make_unique<DefinitionLists>();
-        ReadDefinitionText(file, *lists, index);
-        benchmark::DoNotOptimize(lists->IdeLineList.Last());
-        state.PauseTiming();
-        lists.reset();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(file.size()));
-    ReportTimesBareTokenizer(state, file);
+    TimeDefinitionReading(state, file,
+                          [&](DefinitionLists& lists) { ReadDefinitionText(file, lists, index); });
 }
 BENCHMARK(BM_ReadDefinitionsByHandlingIndex)
     ->Arg(1000)

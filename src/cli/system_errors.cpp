@@ -34,7 +34,8 @@ bool ReadFileReportingReason(const std::string& path, std::string& bytes, std::o
     if (file) {
         char buffer[1 << 16];
         std::size_t count = 0;
-        while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
+        while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+            bytes.append(buffer, count);
         reason = std::ferror(file) ? (errno != 0 ? errno : EIO) : 0;
         std::fclose(file);
         if (reason == 0)
