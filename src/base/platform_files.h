@@ -32,7 +32,7 @@ bool ClearFileAttributes(const std::string& path);
 std::string SaveTargetOf(const std::string& path);
 
 // True if the existing file can be opened for writing in place: not read-only for this user, not
-// locked by another program.
+// locked by another program. On failure errno tells why, on Windows as on POSIX.
 bool CanWriteInPlace(const std::string& path);
 
 // A new file beside another, created exclusively under a name no other file has (never following
@@ -48,7 +48,7 @@ class TemporaryFile {
     TemporaryFile& operator=(TemporaryFile&& other) noexcept;
 
     // Creates "<beside>.torqlet-<process id>-<n>" in beside's folder, n the first number whose
-    // name is free.
+    // name is free. On failure errno tells why, on Windows as on POSIX.
     bool Create(const std::string& beside);
     // Writes all the bytes, or fails.
     bool Write(std::string_view bytes);

@@ -14,12 +14,9 @@ bool WriteFileReportingReason(const std::string& path, std::string_view bytes, s
     errno = 0;
     if (WriteFileAtomically(path, bytes) == WriteFailure::None)
         return true;
-    // The Windows build writes through the system's own calls, which leave errno alone: the
-    // reason is then found by trying the first steps of a write again.
-    const std::string reason = errno != 0 ? std::strerror(errno) : WhyNotWritable(path);
     err << "torqlet-cli: cannot write " << path;
-    if (!reason.empty())
-        err << ": " << reason;
+    if (errno != 0)
+        err << ": " << std::strerror(errno);
     err << "\n";
     return false;
 }
@@ -46,26 +43,42 @@ bool ReadFileReportingReason(const std::string& path, std::string& bytes, std::o
     return false;
 }
 
+namespace {
+
+// The system's words for errno when the last call set it; otherwise our own.
+std::string SystemReasonOr(const char* ours) {
+    return errno != 0 ? std::strerror(errno) : ours;
+}
+
+}  // namespace
+
 std::string WhyNotWritable(const std::string& path) {
     const std::string target = SaveTargetOf(path);
-    if (KindOf(target) != PathKind::Missing) {
-        errno = 0;
-        std::FILE* file = std::fopen(target.c_str(), "r+b");
-        if (!file)
-            return std::strerror(errno);
-        std::fclose(file);
-    }
-    const std::string probe = target + ".torqlet-probe";
+    if (target.empty())
+        return "a symbolic link that leads nowhere";
     errno = 0;
-    std::FILE* file = std::fopen(probe.c_str(), "wb");
-    if (!file)
-        return std::strerror(errno);
-    std::fclose(file);
-    std::remove(probe.c_str());
+    switch (KindOf(target)) {
+        case PathKind::Other:
+            return "not a regular file";
+        case PathKind::RegularFile:
+            if (!CanWriteInPlace(target))
+                return SystemReasonOr("cannot be opened for writing");
+            break;
+        case PathKind::Missing:
+            break;
+    }
+    // The same exclusive creation a save makes beside the file; removed again as it goes.
+    errno = 0;
+    TemporaryFile probe;
+    if (!probe.Create(target))
+        return SystemReasonOr("no file can be made beside it");
     return {};
 }
 
+// Never opens anything but a regular file: a FIFO would keep the open waiting for a writer.
 std::string WhyNotReadable(const std::string& path) {
+    if (KindOf(path) == PathKind::Other)
+        return "not a regular file";
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
