@@ -1,6 +1,7 @@
 #include "base/numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -25,8 +26,17 @@ std::size_t SkipSpace(std::string_view text) {
     return at;
 }
 
-constexpr std::uint64_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
-                                          100000, 1000000, 10000000, 100000000, 1000000000};
+// A fixed-point value scaled by its decimals stays below 2^54, which has 17 digits.
+constexpr int kMaxScaledDigits = 17;
+constexpr auto kDecimalPowers = [] {
+    std::array<std::uint64_t, kMaxScaledDigits> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
 
 // Decimal digits of m * 2^shift, for values too large for 64 bits.
 std::string LargeIntegerDigits(std::uint64_t m, int shift) {
@@ -296,15 +306,16 @@ char* WriteFixed(char* out, float value, int decimals) {
             put(LargeIntegerDigits(mantissa, exponent));
         }
         if (decimals > 0) {
+            // Nine zeros at once, a copy of a known length; only `decimals` of them count.
             *out++ = '.';
-            std::memset(out, '0', static_cast<std::size_t>(decimals));
+            std::memcpy(out, "000000000", 9);
             out += decimals;
         }
         return out;
     }
     // scaled = |value| * 10^decimals, rounded with exact ties away from zero.
     const int shift = -exponent;
-    const std::uint64_t numerator = mantissa * kPowersOfTen[decimals];  // below 2^54
+    const std::uint64_t numerator = mantissa * kDecimalPowers[decimals];  // below 2^54
     std::uint64_t scaled = 0;
     if (shift < 64) {
         scaled = numerator >> shift;
@@ -313,18 +324,19 @@ char* WriteFixed(char* out, float value, int decimals) {
             ++scaled;
         }
     }
-    // The digits of scaled, at least one before the point, with the point put in among them.
-    char text[32];
-    char* const end = text + sizeof text;
+    // The digits of scaled, at least one before the point, with the point put in among them,
+    // written straight into place from the last one on.
+    int digits = decimals + 1;
+    while (digits < kMaxScaledDigits && scaled >= kDecimalPowers[digits]) ++digits;
+    char* const end = out + digits + (decimals > 0 ? 1 : 0);
     char* at = end;
-    for (int written = 0; written <= decimals || scaled > 0; ++written) {
+    for (int written = 0; written < digits; ++written) {
         if (written == decimals && decimals > 0)
             *--at = '.';
         *--at = static_cast<char>('0' + scaled % 10);
         scaled /= 10;
     }
-    put(std::string_view(at, static_cast<std::size_t>(end - at)));
-    return out;
+    return end;
 }
 
 void AppendFixed(std::string& out, float value, int decimals) {
