@@ -30,6 +30,7 @@ int ReadWholeGame(const char* command, const std::string& gameDir, GameSession& 
                   std::ostream& err, FindingSink* findings) {
     if (!IsGameDirectory(gameDir))
         return NoGameDirectory(command, gameDir, err);
+    data.keepsContentOnDisk = false;  // nothing asks whether a file changed since
     ReadGameData(data, gameDir, findings);
     if (NoGameFilesFound(data))
         return NoGameFiles(command, gameDir, err);

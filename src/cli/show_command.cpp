@@ -49,6 +49,7 @@ int RunShow(const std::vector<std::string>& arguments, std::ostream& out, std::o
         return NoGameDirectory("show", gameDir, err);
 
     GameSession data;
+    data.keepsContentOnDisk = false;  // nothing asks whether a file changed since
     ReadGameData(data, gameDir);
     if (NoGameFilesFound(data))
         return NoGameFiles("show", gameDir, err);

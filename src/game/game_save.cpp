@@ -91,7 +91,7 @@ std::vector<std::string> SaveGameData(GameSession& data, DataFileFlags keep) {
             writeFailed = true;
             continue;
         }
-        file.written = ContentOf(text);
+        file.written = data.keepsContentOnDisk ? ContentOf(text) : file.onDisk;
         ++prepared;
     }
     if (writeFailed) {

@@ -54,13 +54,14 @@ class FileFindingList final : public FindingSink {
 };
 
 // Reads one data file once: its bytes go to the reader and, when findings are wanted, to the
-// search for what the reader keeps quiet about; what the file held is kept to notice changes.
+// search for what the reader keeps quiet about; what the file held is kept, when wanted, to notice changes.
 template <typename Read>
 FileState ReadDataFile(const std::string& path, DataFileKind kind, FindingSink* sink,
-                       KnownContent& onDisk, Read read) {
+                       KnownContent* onDisk, Read read) {
     std::string bytes;
     const FileState state = LoadFileBytes(path, bytes);
-    onDisk = state == FileState::Loaded ? ContentOf(bytes) : KnownContent{};
+    if (onDisk)
+        *onDisk = state == FileState::Loaded ? ContentOf(bytes) : KnownContent{};
     if (state != FileState::Loaded)
         return state;
     if (!sink) {
@@ -117,24 +118,27 @@ void ReadGameData(GameSession& data, std::string_view gameDir, FindingSink* find
 void ReadGameFiles(GameSession& data, FindingSink* findings, HandlingBackup backup) {
     // Built while the handling file is read, then used to link the definitions to its vehicles.
     VehicleIndex vehicles(data.CurrentSet.HandlingList);
-    data.colourFileState =
-        ReadDataFile(data.paths.ColourFile, DataFileKind::Colours, findings, data.coloursOnDisk,
-                     [&](std::string_view bytes, const FileFindings& found) {
-                         ReadColourText(bytes, data.colours, found);
-                     });
-    data.handlingFileState =
-        ReadDataFile(data.paths.HandlingFile, DataFileKind::Handling, findings, data.handlingOnDisk,
-                     [&](std::string_view bytes, const FileFindings& found) {
-                         ReadHandlingText(bytes, data.CurrentSet, vehicles, found);
-                     });
+    const auto kept = [&](KnownContent& onDisk) {
+        return data.keepsContentOnDisk ? &onDisk : nullptr;
+    };
+    data.colourFileState = ReadDataFile(data.paths.ColourFile, DataFileKind::Colours, findings,
+                                        kept(data.coloursOnDisk),
+                                        [&](std::string_view bytes, const FileFindings& found) {
+                                            ReadColourText(bytes, data.colours, found);
+                                        });
+    data.handlingFileState = ReadDataFile(
+        data.paths.HandlingFile, DataFileKind::Handling, findings, kept(data.handlingOnDisk),
+        [&](std::string_view bytes, const FileFindings& found) {
+            ReadHandlingText(bytes, data.CurrentSet, vehicles, found);
+        });
     // The backup is never saved: only its reader's findings count.
     if (backup == HandlingBackup::Read) {
         data.handlingBackupState =
             ReadHandlingFile(data.paths.HandlingBackup, data.BackupSet, findings);
     }
     data.definitionFileState = ReadDataFile(
-        data.paths.DefinitionFile, DataFileKind::Definitions, findings, data.definitionsOnDisk,
-        [&](std::string_view bytes, const FileFindings& found) {
+        data.paths.DefinitionFile, DataFileKind::Definitions, findings,
+        kept(data.definitionsOnDisk), [&](std::string_view bytes, const FileFindings& found) {
             ReadDefinitionText(bytes, data.definitions, vehicles, found);
         });
 }

@@ -45,6 +45,10 @@ struct GameSession {
     FileState definitionFileState = FileState::Missing;
     FileState handlingBackupState = FileState::Missing;
 
+    // Whether reading and saving keep what each file held, for FilesChangedOnDisk. A command that
+    // never asks it (torqlet-cli reads, or saves right after reading) spares the digests of every
+    // byte read and written; the three fields below then stay as they are.
+    bool keepsContentOnDisk = true;
     // What each data file held when it was read or last saved.
     KnownContent handlingOnDisk;
     KnownContent definitionsOnDisk;
