@@ -66,7 +66,9 @@ inline constexpr double kPlainReciprocals[] = {1e-0,  1e-1,  1e-2,  1e-3, 1e-4, 
 // sign, at most 15 digits with an optional decimal point among them, and no exponent. False for
 // every other form.
 struct PlainDecimal {
-    std::uint64_t digits = 0;  // all digits as one integer: exact in a double
+    // All digits as one integer: exact in a double. Signed, so that it becomes a double in one
+    // instruction.
+    std::int64_t digits = 0;
     int fractionDigits = 0;
     bool negative = false;
 };
@@ -81,11 +83,11 @@ inline bool ReadPlainDecimal(std::string_view text, PlainDecimal& number) {
     }
     int digitCount = 0;
     for (; at != end && isDigit(*at) && digitCount <= 15; ++at, ++digitCount) {
-        number.digits = number.digits * 10 + static_cast<std::uint64_t>(*at - '0');
+        number.digits = number.digits * 10 + (*at - '0');
     }
     if (at != end && *at == '.') {
         for (++at; at != end && isDigit(*at) && digitCount <= 15; ++at, ++digitCount) {
-            number.digits = number.digits * 10 + static_cast<std::uint64_t>(*at - '0');
+            number.digits = number.digits * 10 + (*at - '0');
             ++number.fractionDigits;
         }
     }
