@@ -54,6 +54,7 @@ class DefinitionFileReader {
     }
 
     void Finish() {
+        LinkWaitingDefinition();
         if (findings_.Wanted())
             ReportUnlinkedDefinitions(unlinked_, findings_);
     }
@@ -77,11 +78,23 @@ class DefinitionFileReader {
         IdeLine entry;
         entry.definition = definition;
         lists_.IdeLineList.Append(std::move(entry));
+        // Linked one definition later, once its vehicle's slot in the index is in the cache.
+        const std::uint32_t hash = VehicleIndex::HashOf(definition->HandlingId);
+        vehicles_.Prefetch(hash);
+        LinkWaitingDefinition();
+        waiting_ = {definition, hash, lineNumber, line};
+    }
+
+    void LinkWaitingDefinition() {
+        VehicleDef* definition = waiting_.definition;
+        if (!definition)
+            return;
+        waiting_.definition = nullptr;
         // Several definitions may name one vehicle: the last one read keeps the link.
-        if (HandlingRecord* record = vehicles_.Find(std::string_view(definition->HandlingId))) {
+        if (HandlingRecord* record = vehicles_.Find(definition->HandlingId, waiting_.hash)) {
             record->pVehicleDef = definition;
         } else if (findings_.Wanted()) {
-            unlinked_.push_back({definition, lineNumber, line});
+            unlinked_.push_back({definition, waiting_.lineNumber, waiting_.line});
         }
     }
 
@@ -145,6 +158,13 @@ class DefinitionFileReader {
     const FileFindings& findings_;
     Section section_ = Section::None;
     std::vector<DefinitionAtLine> unlinked_;  // told after the lines' own findings
+    // The definition read last, not linked yet.
+    struct WaitingLink {
+        VehicleDef* definition = nullptr;
+        std::uint32_t hash = 0;
+        int lineNumber = 0;
+        std::string_view line;
+    } waiting_;
     int lastSplitLine_ = 0;
     VehicleDef parsedVehicle_;
     ObjectDef parsedObject_;

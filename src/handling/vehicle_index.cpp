@@ -60,7 +60,24 @@ HandlingRecord* VehicleIndex::Find(const char* identifier) const {
 }
 
 HandlingRecord* VehicleIndex::Find(std::string_view identifier) const {
-    const HashSlot& slot = slots_[SlotOf(ShortTextHash(identifier), identifier)];
+    return Find(identifier, ShortTextHash(identifier));
+}
+
+std::uint32_t VehicleIndex::HashOf(std::string_view identifier) {
+    return ShortTextHash(identifier);
+}
+
+void VehicleIndex::Prefetch(std::uint32_t identifierHash) const {
+#if defined(__GNUC__)
+    __builtin_prefetch(&slots_[identifierHash & (slots_.size() - 1)]);
+#else
+    (void)identifierHash;
+#endif
+}
+
+HandlingRecord* VehicleIndex::Find(std::string_view identifier,
+                                   std::uint32_t identifierHash) const {
+    const HashSlot& slot = slots_[SlotOf(identifierHash, identifier)];
     return slot.number == 0 ? nullptr : records_[slot.number - 1];
 }
 

@@ -23,6 +23,13 @@ class VehicleIndex {
     // The identifier is the whole text, which has no zero byte.
     HandlingRecord* Find(std::string_view identifier) const;
 
+    // A reader that links many names fetches each name's slot into the cache a step before it
+    // looks the name up, so that the wait for memory overlaps its other work.
+    static std::uint32_t HashOf(std::string_view identifier);
+    void Prefetch(std::uint32_t identifierHash) const;
+    // Find with the identifier's hash as HashOf gave it.
+    HandlingRecord* Find(std::string_view identifier, std::uint32_t identifierHash) const;
+
   private:
     // Open addressing: each probe of a table out of the cache would wait for memory.
     std::size_t SlotOf(std::uint32_t hash, std::string_view identifier) const;

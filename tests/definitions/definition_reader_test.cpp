@@ -224,14 +224,17 @@ TEST(DefinitionReader, LinksEachDefinitionToItsVehicleTheLastOneWinning) {
         "1, first, First, boat, sedan, a, b, normal, 0, 0, 0\n"
         "2, second, Second, boat, sedan, a, b, normal, 0, 0, 0\n"
         "3, third, Third, boat, Taxi, a, b, normal, 0, 0, 0\n"
-        "end\n",
+        "end\n"
+        "cars\n"
+        "4, fourth, Fourth, boat, bus, a, b, normal, 0, 0, 0",  // the file's last line
         lists, vehicles);
-    ASSERT_EQ(lists.VehicleDefList.Size(), 3u);
+    ASSERT_EQ(lists.VehicleDefList.Size(), 4u);
     const HandlingRecord* sedan = vehicles.First();
     ASSERT_NE(sedan->pVehicleDef, nullptr);
     EXPECT_EQ(sedan->pVehicleDef->ModelName, "second");
     EXPECT_EQ(sedan->pNext->pVehicleDef, nullptr);  // "Taxi" is not "taxi"
-    EXPECT_EQ(sedan->pNext->pNext->pVehicleDef, nullptr);
+    ASSERT_NE(sedan->pNext->pNext->pVehicleDef, nullptr);
+    EXPECT_EQ(sedan->pNext->pNext->pVehicleDef->ModelName, "fourth");
 }
 
 TEST(DefinitionReader, LongTextsAreKeptWhole) {
