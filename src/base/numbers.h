@@ -75,24 +75,31 @@ struct PlainDecimal {
 inline bool ReadPlainDecimal(std::string_view text, PlainDecimal& number) {
     const char* at = text.data();
     const char* const end = at + text.size();
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
     number = {};
     if (at != end && (*at == '-' || *at == '+')) {
         number.negative = *at == '-';
         ++at;
     }
-    int digitCount = 0;
-    for (; at != end && isDigit(*at) && digitCount <= 15; ++at, ++digitCount) {
-        number.digits = number.digits * 10 + (*at - '0');
+    // Every digit is gathered (a number of too many wraps around unsigned, harmlessly, as it is
+    // not taken), and the count is checked once at the end.
+    std::uint64_t digits = 0;
+    const char* const integerStart = at;
+    for (; at != end && isDigit(*at); ++at) {
+        digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
     }
+    std::ptrdiff_t digitCount = at - integerStart;
     if (at != end && *at == '.') {
-        for (++at; at != end && isDigit(*at) && digitCount <= 15; ++at, ++digitCount) {
-            number.digits = number.digits * 10 + (*at - '0');
-            ++number.fractionDigits;
+        const char* const fractionStart = ++at;
+        for (; at != end && isDigit(*at); ++at) {
+            digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
         }
+        number.fractionDigits = static_cast<int>(at - fractionStart);
+        digitCount += at - fractionStart;
     }
+    number.digits = static_cast<std::int64_t>(digits);
     return digitCount > 0 && digitCount <= 15 &&
-           (at == end || !(isDigit(*at) || *at == '.' || *at == 'e' || *at == 'E'));
+           (at == end || !(*at == '.' || *at == 'e' || *at == 'E'));
 }
 
 // The digits and the power of ten are both exact doubles, so one division rounds correctly,
