@@ -13,6 +13,7 @@
 #include "bare_tokenizer.h"
 #include "base/file_io.h"
 #include "cli/cli.h"
+#include "cli/process_memory.h"
 #include "game/game_session.h"
 #include "generated_game.h"
 
@@ -83,8 +84,10 @@ BENCHMARK(BM_BareTokenizerOverTheSameBytes)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
-// torqlet-cli with its arguments; false (and the benchmark skipped) on an exit status above max.
+// torqlet-cli with its arguments, in a process set up as its main sets it up; false (and the
+// benchmark skipped) on an exit status above max. The benchmarks that run it come last.
 bool RunCommand(benchmark::State& state, const std::vector<std::string>& args, int maxStatus) {
+    KeepFreedMemoryForReuse();
     std::ostringstream out;
     std::ostringstream err;
     if (RunCli(args, out, err) > maxStatus) {

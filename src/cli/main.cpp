@@ -8,8 +8,10 @@
 #endif
 
 #include "cli/cli.h"
+#include "cli/process_memory.h"
 
 int main(int argc, char** argv) {
+    torqlet::KeepFreedMemoryForReuse();
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
 #ifdef _WIN32
     // A table read from standard input is bytes, as a file is; an exported table goes out byte for
