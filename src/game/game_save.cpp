@@ -1,6 +1,10 @@
 #include "game/game_save.h"
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "colours/colour_writer.h"
 #include "definitions/definition_writer.h"
@@ -28,21 +32,6 @@ std::string NotReadMessage(std::string_view name) {
 }
 
 }  // namespace
-
-WriteResult SaveDataFile(const DataFileSave& file) {
-    if (file.stateAtStartup == FileState::Unreadable) {
-        return {false, NotReadMessage(file.name)};
-    }
-    switch (WriteFileAtomically(file.path, file.text())) {
-        case WriteFailure::None:
-            return {};
-        case WriteFailure::CannotOpen:
-            return {false, FailureMessage(WriteFailure::CannotOpen, file.name)};
-        case WriteFailure::CannotWrite:
-            break;
-    }
-    return {false, FailureMessage(WriteFailure::CannotWrite, file.name)};
-}
 
 DataFileFlags FilesChangedOnDisk(const GameSession& data) {
     const auto changed = [](const std::string& path, FileState state, const KnownContent& known) {

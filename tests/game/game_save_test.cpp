@@ -25,63 +25,6 @@ namespace fs = std::filesystem;
 using testing::ReadBytes;
 using testing::TempDir;
 
-// Each data file's save, as SaveGameData makes it, with the words of its messages.
-struct SavedFile {
-    const char* relativePath;
-    const char* name;
-    const char* capitalisedName;
-};
-
-constexpr SavedFile kSavedFiles[] = {
-    {"data/handling.cfg", "handling file", "Handling file"},
-    {"data/default.ide", "vehicle definition file", "Vehicle definition file"},
-    {"data/carcols.dat", "colour file", "Colour file"},
-};
-
-TEST(SaveDataFile, WritesTheTextOrLeavesTheOldFileAndSaysWhy) {
-    for (const SavedFile& saved : kSavedFiles) {
-        SCOPED_TRACE(saved.name);
-        TempDir dir;
-        const std::string old = "old bytes\r\nkept\n";
-        const std::string path = dir.Write(saved.relativePath, old);
-        int textsBuilt = 0;
-        const DataFileSave file{path, FileState::Loaded,
-                                [&] {
-                                    ++textsBuilt;
-                                    return std::string(20000, 'n');
-                                },
-                                saved.name};
-        WriteResult result;
-#ifndef _WIN32
-        // The disk fills up after 8,192 bytes.
-        const int child = testing::RunInChild([&] {
-            testing::LimitFileSize(8192);
-            const WriteResult failed = SaveDataFile(file);
-            return failed.message == std::string("Unable to write ") + saved.name ? 0 : 1;
-        });
-        EXPECT_EQ(child, 0);
-        EXPECT_EQ(ReadBytes(path), old);
-#endif
-
-        // A file that could not be read at start-up is never replaced; its text is not even built.
-        result = SaveDataFile({path, FileState::Unreadable, file.text, saved.name});
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.message, std::string(saved.capitalisedName) +
-                                      " could not be read at start-up; it was not saved");
-        EXPECT_EQ(ReadBytes(path), old);
-        EXPECT_EQ(textsBuilt, 0);
-
-        const std::string nowhere = dir.File("no/such/folder/file");
-        result = SaveDataFile({nowhere, FileState::Missing, file.text, saved.name});
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.message, std::string("Unable to open ") + saved.name + " for writing");
-
-        result = SaveDataFile(file);
-        EXPECT_TRUE(result.ok) << result.message;
-        EXPECT_EQ(ReadBytes(path), std::string(20000, 'n'));
-    }
-}
-
 // A save writes all three files and creates the files that were missing at start-up, even when
 // there is nothing to put in them; a file that could not be read is told and left.
 TEST(SaveGameData, WritesEveryFileAndGivesEachFailureInOrder) {
@@ -130,6 +73,26 @@ TEST_F(SmallGameSave, AFailureBeforeTheRenamesLeavesEveryOldFile) {
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(game.File("data"))) ++names;
     EXPECT_EQ(names, 6u);  // three data files (one a folder now) and three backups
 }
+
+#ifndef _WIN32
+// The disk fills up after 1,024 bytes, within the handling file's text: that file is named, and
+// none is changed, although the two smaller ones were written completely.
+TEST_F(SmallGameSave, AFullDiskLeavesEveryOldFileAndNamesTheOneThatDidNotFit) {
+    const int child = testing::RunInChild([&] {
+        testing::LimitFileSize(1024);
+        const std::vector<std::string> expected = {"Unable to write handling file",
+                                                   kNothingSavedMessage};
+        return SaveGameData(session) == expected ? 0 : 1;
+    });
+    EXPECT_EQ(child, 0);
+    EXPECT_EQ(game.Read("data/handling.cfg"), testing::kSmallHandling);
+    EXPECT_EQ(game.Read("data/default.ide"), testing::kSmallDefinitions);
+    EXPECT_EQ(game.Read("data/carcols.dat"), testing::kSmallColours);
+    std::size_t names = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(game.File("data"))) ++names;
+    EXPECT_EQ(names, 6u);  // no temporary file is left
+}
+#endif
 
 // Another program changed a file since it was read: noticed by its content even when its size
 // and time stamp stayed; a file kept is left as it is, and a save makes the saved bytes known.
