@@ -18,11 +18,14 @@ passed=0
 failed=0
 failed_steps=()
 
-# Counts the tests that a googletest log reports; a run that reports none counts as one test.
+# Counts the tests that a googletest log reports (ctest -V puts "N: " before each program's
+# lines); a run that reports none counts as one test.
 count_gtest() {
     local log=$1 ok=$2 p f
-    p=$(grep -h -E '^\[  PASSED  \] [0-9]+ test' "$log" | awk '{s+=$4} END {print s+0}')
-    f=$(grep -h -E '^\[  FAILED  \] [0-9]+ test' "$log" | awk '{s+=$4} END {print s+0}')
+    p=$(grep -h -E '^([0-9]+: )?\[  PASSED  \] [0-9]+ test' "$log" | sed -E 's/^[0-9]+: //' |
+        awk '{s+=$4} END {print s+0}')
+    f=$(grep -h -E '^([0-9]+: )?\[  FAILED  \] [0-9]+ test' "$log" | sed -E 's/^[0-9]+: //' |
+        awk '{s+=$4} END {print s+0}')
     if [ "$p" -eq 0 ] && [ "$f" -eq 0 ]; then
         if [ "$ok" -eq 0 ]; then p=1; else f=1; fi
     elif [ "$ok" -ne 0 ] && [ "$f" -eq 0 ]; then
