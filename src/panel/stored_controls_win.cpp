@@ -1,6 +1,7 @@
 // StoreShownRecord and PanelEdited: whether the user changed a control since the shown vehicle was
 // last stored.
 #include <string>
+#include <vector>
 
 #include "panel/editor_panel_win.h"
 #include "resources/resource_ids.h"
@@ -21,30 +22,52 @@ std::string TextOf(HWND window) {
     return text;
 }
 
-// One line per control that the user can change: an edit's text, a box's state, a list's
-// selection. The labels change with the vehicle, not with the user, and are left out.
-BOOL CALLBACK AddControlState(HWND control, LPARAM parameter) {
-    auto& states = *reinterpret_cast<std::string*>(parameter);
+// Every control that the user can change, the car list aside; the labels change with the
+// vehicle, not with the user, and are left out.
+BOOL CALLBACK AddChangeableControl(HWND control, LPARAM parameter) {
+    auto& controls = *reinterpret_cast<std::vector<ChangeableControl>*>(parameter);
     const int id = GetDlgCtrlID(control);
     if (id == IDC_CAR_LIST)
         return TRUE;
-    std::string state;
     if (HasClass(control, "Edit")) {
-        state = TextOf(control);
+        controls.push_back({control, id, ChangeableControl::Edit});
     } else if (HasClass(control, "Button")) {
-        state = std::to_string(SendMessageA(control, BM_GETCHECK, 0, 0));
+        controls.push_back({control, id, ChangeableControl::Box});
     } else if (HasClass(control, "ComboBox")) {
-        state = std::to_string(SendMessageA(control, CB_GETCURSEL, 0, 0));
-    } else {
-        return TRUE;
+        controls.push_back({control, id, ChangeableControl::List});
     }
-    states += std::to_string(id) + '=' + state + '\n';
     return TRUE;
 }
 
-std::string ControlStates(HWND dialog) {
+const std::vector<ChangeableControl>& ChangeableControls(const PanelView& view) {
+    if (view.changeableControlsOf != view.mainWindow) {
+        view.changeableControls.clear();
+        EnumChildWindows(view.mainWindow, AddChangeableControl,
+                         reinterpret_cast<LPARAM>(&view.changeableControls));
+        view.changeableControlsOf = view.mainWindow;
+    }
+    return view.changeableControls;
+}
+
+// One line per changeable control with its state.
+std::string ControlStates(const PanelView& view) {
     std::string states;
-    EnumChildWindows(dialog, AddControlState, reinterpret_cast<LPARAM>(&states));
+    for (const ChangeableControl& control : ChangeableControls(view)) {
+        states += std::to_string(control.id);
+        states += '=';
+        switch (control.kind) {
+            case ChangeableControl::Edit:
+                states += TextOf(control.window);
+                break;
+            case ChangeableControl::Box:
+                states += std::to_string(SendMessageA(control.window, BM_GETCHECK, 0, 0));
+                break;
+            case ChangeableControl::List:
+                states += std::to_string(SendMessageA(control.window, CB_GETCURSEL, 0, 0));
+                break;
+        }
+        states += '\n';
+    }
     return states;
 }
 
@@ -52,12 +75,12 @@ std::string ControlStates(HWND dialog) {
 
 void StoreShownRecord(PanelView& view) {
     ReadBackRecord(view);
-    view.storedControls = ControlStates(view.mainWindow);
+    view.storedControls = ControlStates(view);
 }
 
 bool PanelEdited(const PanelView& view) {
     // Without a vehicle the controls belong to none: what they show is never stored.
-    return view.CurrentRecord && ControlStates(view.mainWindow) != view.storedControls;
+    return view.CurrentRecord && ControlStates(view) != view.storedControls;
 }
 
 }  // namespace torqlet
