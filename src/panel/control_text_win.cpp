@@ -15,16 +15,14 @@ std::string FloatText(float value, int decimals) {
     return text;
 }
 
-// The whole text: a huge value shown with its decimals takes more than 31 characters, and reading
-// fewer would change the value merely because it was shown.
+}  // namespace
+
 std::string WholeText(HWND control) {
     std::string text(static_cast<std::size_t>(GetWindowTextLengthA(control)) + 1, '\0');
     const int length = GetWindowTextA(control, text.data(), static_cast<int>(text.size()));
     text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
     return text;
 }
-
-}  // namespace
 
 HWND DialogControl(HWND dialog, int controlId) {
     static std::map<std::pair<HWND, int>, HWND> found;

@@ -12,6 +12,10 @@ namespace torqlet {
 // Moving numbers and states between the main dialog's controls and the records. Texts are 8-bit
 // and go through the A messages; numbers are formatted and read without the locale.
 
+// The control's whole text: a huge value shown with its decimals takes more than 31 characters,
+// and reading fewer would change the value merely because it was shown.
+std::string WholeText(HWND control);
+
 // The dialog's child window with the id, as GetDlgItem finds it. Under Wine each GetDlgItem is a
 // round trip to the server, and showing a vehicle touches well over a hundred controls, so a
 // handle once found is kept and only checked (same parent, same id) when it is used again.

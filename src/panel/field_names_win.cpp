@@ -1,6 +1,7 @@
 #include "panel/field_names_win.h"
 
 #include "panel/control_map_win.h"
+#include "panel/control_text_win.h"
 #include "resources/interface_texts_win.h"
 #include "resources/resource_ids.h"
 
@@ -25,19 +26,13 @@ constexpr WordedLabel kWordedLabels[] = {
     {IDC_SUSPENSION_BIAS, IDC_LABEL_SUSPENSION_BIAS},
 };
 
-std::string WindowText(HWND window) {
-    char text[128] = {};
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
 }  // namespace
 
 std::string NumberFieldName(HWND dialog, int controlId) {
     for (const WordedLabel& worded : kWordedLabels) {
         if (worded.controlId != controlId)
             continue;
-        std::string label = WindowText(GetDlgItem(dialog, worded.labelId));
+        std::string label = WholeText(GetDlgItem(dialog, worded.labelId));
         if (!label.empty())
             return label;
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "panel/control_text_win.h"
 #include "panel/editor_panel_win.h"
 #include "resources/resource_ids.h"
 
@@ -13,13 +14,6 @@ bool HasClass(HWND window, const char* name) {
     char found[32] = {};
     GetClassNameA(window, found, sizeof found);
     return lstrcmpiA(found, name) == 0;
-}
-
-std::string TextOf(HWND window) {
-    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
-    const int length = GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
-    return text;
 }
 
 // Every control that the user can change, the car list aside; the labels change with the
@@ -57,7 +51,7 @@ std::string ControlStates(const PanelView& view) {
         states += '=';
         switch (control.kind) {
             case ChangeableControl::Edit:
-                states += TextOf(control.window);
+                states += WholeText(control.window);
                 break;
             case ChangeableControl::Box:
                 states += std::to_string(SendMessageA(control.window, BM_GETCHECK, 0, 0));
