@@ -97,19 +97,24 @@ bool RunCommand(benchmark::State& state, const std::vector<std::string>& args, i
     return true;
 }
 
+// Times the command on the game, over the bytes it reads.
+void TimeCommand(benchmark::State& state, const GameOnDisk& game, const std::string& command,
+                 int maxStatus, const std::string& bytes) {
+    for (auto _ : state) {
+        if (!RunCommand(state, {command, game.path()}, maxStatus))
+            return;
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+    ReportTimesBareTokenizer(state, bytes);
+}
+
 // The whole command as a modder runs it: backups present, three files read and written.
 void BM_Resave(benchmark::State& state) {
     const GameOnDisk game("resave", static_cast<int>(state.range(0)));
     // Once first, so that every timed run reads what it writes.
     if (!game.written() || !RunCommand(state, {"resave", game.path()}, kExitOk))
         return;
-    const std::string bytes = game.Bytes(kSavedFiles);
-    for (auto _ : state) {
-        if (!RunCommand(state, {"resave", game.path()}, kExitOk))
-            return;
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
-    ReportTimesBareTokenizer(state, bytes);
+    TimeCommand(state, game, "resave", kExitOk, game.Bytes(kSavedFiles));
 }
 BENCHMARK(BM_Resave)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -117,13 +122,7 @@ void BM_Check(benchmark::State& state) {
     const GameOnDisk game("check", static_cast<int>(state.range(0)));
     if (!game.written())
         return state.SkipWithError("cannot write the game");
-    const std::string bytes = game.Bytes(kStartUpFiles);
-    for (auto _ : state) {
-        if (!RunCommand(state, {"check", game.path()}, kExitFailed))
-            return;
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
-    ReportTimesBareTokenizer(state, bytes);
+    TimeCommand(state, game, "check", kExitFailed, game.Bytes(kStartUpFiles));
 }
 BENCHMARK(BM_Check)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

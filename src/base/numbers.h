@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/ascii_text.h"
+
 namespace torqlet {
 
 // Leading-number conversions: white space before the number is skipped, the number is read as far
@@ -75,7 +77,6 @@ struct PlainDecimal {
 inline bool ReadPlainDecimal(std::string_view text, PlainDecimal& number) {
     const char* at = text.data();
     const char* const end = at + text.size();
-    const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
     number = {};
     if (at != end && (*at == '-' || *at == '+')) {
         number.negative = *at == '-';
@@ -85,13 +86,13 @@ inline bool ReadPlainDecimal(std::string_view text, PlainDecimal& number) {
     // not taken), and the count is checked once at the end.
     std::uint64_t digits = 0;
     const char* const integerStart = at;
-    for (; at != end && isDigit(*at); ++at) {
+    for (; at != end && IsDigit(*at); ++at) {
         digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
     }
     std::ptrdiff_t digitCount = at - integerStart;
     if (at != end && *at == '.') {
         const char* const fractionStart = ++at;
-        for (; at != end && isDigit(*at); ++at) {
+        for (; at != end && IsDigit(*at); ++at) {
             digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
         }
         number.fractionDigits = static_cast<int>(at - fractionStart);

@@ -91,7 +91,6 @@ int RunCheck(const std::vector<std::string>& arguments, std::ostream& out, std::
         return NoGameDirectory("check", gameDir, err);
 
     GameSession data;
-
     data.keepsContentOnDisk = false;  // nothing asks whether a file changed since
     FindingList findings;
     ReadGameData(data, gameDir, &findings);

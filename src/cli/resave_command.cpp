@@ -26,7 +26,6 @@ int RunResave(const std::vector<std::string>& arguments, std::ostream& /*out*/, 
         return NoGameDirectory("resave", gameDir, err);
 
     GameSession data;
-
     data.keepsContentOnDisk = false;  // nothing asks whether a file changed since
     FindingList findings;
     // What is written never depends on the handling backup: only Revert uses it.

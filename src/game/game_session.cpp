@@ -54,7 +54,8 @@ class FileFindingList final : public FindingSink {
 };
 
 // Reads one data file once: its bytes go to the reader and, when findings are wanted, to the
-// search for what the reader keeps quiet about; what the file held is kept, when wanted, to notice changes.
+// search for what the reader keeps quiet about; what the file held goes to onDisk, when given,
+// to notice changes.
 template <typename Read>
 FileState ReadDataFile(const std::string& path, DataFileKind kind, FindingSink* sink,
                        KnownContent* onDisk, Read read) {
