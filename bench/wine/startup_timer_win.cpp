@@ -2,7 +2,7 @@
 // them, under Wine (or on Windows): the time from starting torqlet.exe until its main dialog is
 // shown and idle, for a game directory of empty files and for a generated game, alternately in
 // one run so that both see the same machine; then the time the dialog takes to show another
-// vehicle of the generated game.
+// vehicle of the generated game, until it has taken the vehicle and until it has painted it.
 //   torqlet_startup_timer.exe [VEHICLES] [ROUNDS]      (10000 and 5 when not given)
 // torqlet.exe is taken from TORQLET_EXE or from beside this program, as the end-to-end tests do.
 #include <windows.h>
@@ -48,23 +48,41 @@ double StartUp(GameDirSetting& setting, const GameDirectory& game, Editor& edito
 }
 
 // Seconds each of a few dozen switches takes: choosing another vehicle of the car list as a click
-// does, until the dialog has shown it.
-std::vector<double> Switches(Editor& editor) {
+// does, until the dialog has taken it (the message returns) and until it has painted it too.
+struct SwitchTimes {
+    std::vector<double> taken;
+    std::vector<double> painted;
+};
+
+SwitchTimes Switches(Editor& editor) {
     HWND list = editor.Control(IDC_CAR_LIST);
     const LRESULT count = SendMessageA(list, CB_GETCOUNT, 0, 0);
-    std::vector<double> seconds;
+    SwitchTimes times;
     for (LRESULT i = 0; count > 0 && i < 40; ++i) {
         const LRESULT index = (i * 7919) % count;
         LARGE_INTEGER start;
-        LARGE_INTEGER shown;
+        LARGE_INTEGER taken;
+        LARGE_INTEGER painted;
         QueryPerformanceCounter(&start);
         SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
         SendMessageA(editor.mainWindow(), WM_COMMAND, MAKEWPARAM(IDC_CAR_LIST, CBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(list));
-        QueryPerformanceCounter(&shown);
-        seconds.push_back(Seconds(start, shown));
+        QueryPerformanceCounter(&taken);
+        // Whatever the switch left to paint later is painted now.
+        RedrawWindow(editor.mainWindow(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        QueryPerformanceCounter(&painted);
+        times.taken.push_back(Seconds(start, taken));
+        times.painted.push_back(Seconds(start, painted));
     }
-    return seconds;
+    return times;
+}
+
+void PrintSwitchTimes(const char* until, const std::vector<double>& seconds, int vehicles) {
+    if (seconds.empty())
+        return;
+    std::printf("switching vehicles at %d, until %s: median %.1f ms, slowest %.1f ms of %zu\n",
+                vehicles, until, Median(seconds) * 1000,
+                *std::max_element(seconds.begin(), seconds.end()) * 1000, seconds.size());
 }
 
 }  // namespace
@@ -79,7 +97,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> emptyStarts;
     std::vector<double> generatedStarts;
-    std::vector<double> switches;
+    SwitchTimes switches;
     for (int round = 0; round < rounds; ++round) {
         {
             Editor editor;
@@ -102,10 +120,7 @@ int main(int argc, char** argv) {
         "%.2f times\n",
         rounds, emptyMedian * 1000, vehicles, generatedMedian * 1000,
         (generatedMedian - emptyMedian) * 1000, generatedMedian / emptyMedian);
-    if (!switches.empty()) {
-        std::printf("switching vehicles at %d: median %.1f ms, slowest %.1f ms of %zu\n", vehicles,
-                    Median(switches) * 1000,
-                    *std::max_element(switches.begin(), switches.end()) * 1000, switches.size());
-    }
+    PrintSwitchTimes("taken", switches.taken, vehicles);
+    PrintSwitchTimes("painted", switches.painted, vehicles);
     return 0;
 }

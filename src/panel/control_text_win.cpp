@@ -33,13 +33,13 @@ HWND DialogControl(HWND dialog, int controlId) {
 }
 
 void SetFloatText(HWND dialog, int controlId, float value, int decimals) {
-    SetWindowTextA(DialogControl(dialog, controlId), FloatText(value, decimals).c_str());
+    SetTextUnlessShown(DialogControl(dialog, controlId), FloatText(value, decimals).c_str());
 }
 
 void SetIntText(HWND dialog, int controlId, std::int32_t value) {
     std::string text;
     AppendInt(text, value);
-    SetWindowTextA(DialogControl(dialog, controlId), text.c_str());
+    SetTextUnlessShown(DialogControl(dialog, controlId), text.c_str());
 }
 
 float GetFloatText(HWND dialog, int controlId) {
@@ -51,7 +51,7 @@ std::int32_t GetIntText(HWND dialog, int controlId) {
 }
 
 void SetWindowFloat(HWND control, float value, int decimals) {
-    SetWindowTextA(control, FloatText(value, decimals).c_str());
+    SetTextUnlessShown(control, FloatText(value, decimals).c_str());
 }
 
 float GetWindowFloat(HWND control) {
@@ -89,9 +89,9 @@ std::string RejectedTextsMessage(const RejectedTexts& rejected) {
     return message;
 }
 
-void SetLabelText(HWND label, const char* text) {
-    if (WholeText(label) != text)
-        SetWindowTextA(label, text);
+void SetTextUnlessShown(HWND control, const char* text) {
+    if (WholeText(control) != text)
+        SetWindowTextA(control, text);
 }
 
 void SetCheck(HWND dialog, int controlId, int state) {

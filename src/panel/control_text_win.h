@@ -22,6 +22,7 @@ std::string WholeText(HWND control);
 HWND DialogControl(HWND dialog, int controlId);
 
 // Sets the control's text to the value with the given number of decimals; -1 gives six, as "%f".
+// A control that shows that text already is left as it is.
 void SetFloatText(HWND dialog, int controlId, float value, int decimals);
 void SetIntText(HWND dialog, int controlId, std::int32_t value);
 
@@ -49,9 +50,10 @@ using RejectedTexts = std::vector<RejectedText>;
 // The one message about all of them: each field with the text it held.
 std::string RejectedTextsMessage(const RejectedTexts& rejected);
 
-// Sets a label's text unless it shows that text already: most switches keep the labels, and each
-// text set costs a redraw.
-void SetLabelText(HWND label, const char* text);
+// Sets a control's text unless it shows that text already. Most switches between vehicles keep
+// most texts (labels, and many values that vehicles share), and each text set costs a redraw,
+// which under Wine is a round trip to the window system.
+void SetTextUnlessShown(HWND control, const char* text);
 
 void SetCheck(HWND dialog, int controlId, int state);
 int IsChecked(HWND dialog, int controlId);

@@ -32,7 +32,7 @@ int ClassItem(const std::string& vehicleClass) {
 
 void ShowNothing(HWND dialog) {
     SelectComboItem(dialog, IDC_CLASS, -1);
-    SetWindowTextA(DialogControl(dialog, IDC_WHEEL_SIZE), "");
+    SetTextUnlessShown(DialogControl(dialog, IDC_WHEEL_SIZE), "");
     SelectComboItem(dialog, IDC_WHEEL_TYPE, -1);
     for (int id : {IDC_CLASS, IDC_WHEEL_SIZE, IDC_WHEEL_TYPE}) {
         EnableWindow(DialogControl(dialog, id), FALSE);
@@ -77,7 +77,7 @@ void ShowDefinitionFields(PanelView& view) {
     if (isCar) {
         SetFloatText(dialog, IDC_WHEEL_SIZE, definition->fWheelSize, kShownDecimals);
     } else {
-        SetWindowTextA(DialogControl(dialog, IDC_WHEEL_SIZE), "No Data");
+        SetTextUnlessShown(DialogControl(dialog, IDC_WHEEL_SIZE), "No Data");
     }
 
     // Only cars have wheels to pick; other types keep the combo as it was, disabled.

@@ -81,7 +81,7 @@ void RelabelBoatFields(PanelView& view) {
         return;
     const bool isBoat = (view.CurrentRecord->nFlags & kFlagIsBoat) != 0;
     for (const BoatWording& label : kBoatWording) {
-        SetLabelText(DialogControl(view.mainWindow, label.labelId),
+        SetTextUnlessShown(DialogControl(view.mainWindow, label.labelId),
                      isBoat ? label.boatText : label.carText);
     }
 }
@@ -90,18 +90,18 @@ void ShowSpecialData(PanelView& view) {
     if (!view.CurrentRecord)
         return;
     const ShownSpecialData shown = ChooseSpecialData(*view.CurrentRecord);
-    SetLabelText(DialogControl(view.mainWindow, IDC_SPECIAL_GROUP),
+    SetTextUnlessShown(DialogControl(view.mainWindow, IDC_SPECIAL_GROUP),
                  shown.data ? shown.labels->caption : "Unused");
     for (int slot = 0; slot < kSpecialSlotCount; ++slot) {
         const char* name = shown.data ? shown.labels->names[slot] : "";
         const bool used = name[0] != '\0';
         HWND edit = view.specialEdits[slot];
-        SetLabelText(view.specialLabels[slot], name);
+        SetTextUnlessShown(view.specialLabels[slot], name);
         EnableWindow(edit, used);
         if (used) {
             SetWindowFloat(edit, shown.data->Values[slot], kSpecialDecimals);
-        } else if (GetWindowTextLengthA(edit) != 0) {
-            SetWindowTextA(edit, "");  // most vehicles have no special data: mostly empty already
+        } else {
+            SetTextUnlessShown(edit, "");  // most vehicles have no special data: mostly empty already
         }
     }
 }
