@@ -15,7 +15,16 @@ FileState LoadFileBytes(const std::string& path, std::string& bytes) {
 }
 
 WriteFailure PendingWrite::Prepare(const std::string& path, std::string_view bytes) {
+    const WriteFailure opened = Open(path);
+    if (opened != WriteFailure::None)
+        return opened;
+    Write(bytes);
+    return Finish();
+}
+
+WriteFailure PendingWrite::Open(const std::string& path) {
     temporary_.Remove();
+    writeFailed_ = false;
     target_ = SaveTargetOf(path);
     if (target_.empty())
         return WriteFailure::CannotOpen;
@@ -31,9 +40,17 @@ WriteFailure PendingWrite::Prepare(const std::string& path, std::string_view byt
         case PathKind::Missing:
             break;
     }
-    if (!temporary_.Create(target_))
-        return WriteFailure::CannotOpen;
-    if (!temporary_.Write(bytes) || !temporary_.Finish(target_))
+    return temporary_.Create(target_) ? WriteFailure::None : WriteFailure::CannotOpen;
+}
+
+void PendingWrite::Write(std::string_view bytes) {
+    // The temporary file is removed at the first failure; what comes after has nowhere to go.
+    if (!writeFailed_ && !temporary_.Write(bytes))
+        writeFailed_ = true;
+}
+
+WriteFailure PendingWrite::Finish() {
+    if (writeFailed_ || !temporary_.Finish(target_))
         return WriteFailure::CannotWrite;
     return WriteFailure::None;
 }

@@ -27,6 +27,14 @@ class PendingWrite {
     // be created. CannotWrite: writing, flushing or closing it failed. On failure nothing is left.
     WriteFailure Prepare(const std::string& path, std::string_view bytes);
 
+    // Prepare in steps, for bytes that come in pieces: Open makes the temporary file (or fails
+    // as Prepare would before writing), Write adds a piece, Finish flushes and closes it and
+    // gives CannotWrite when any piece or the flush failed. A failed piece drops the file; the
+    // pieces after it are not written.
+    WriteFailure Open(const std::string& path);
+    void Write(std::string_view bytes);
+    WriteFailure Finish();
+
     // Puts the written file in place in one rename. On failure the old file stays exactly as it
     // was and the temporary file is removed.
     bool Commit();
@@ -37,6 +45,7 @@ class PendingWrite {
   private:
     std::string target_;
     TemporaryFile temporary_;
+    bool writeFailed_ = false;
 };
 
 // Replaces the file with the given bytes without ever leaving it half written: Prepare, then

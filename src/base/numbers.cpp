@@ -273,6 +273,40 @@ std::optional<std::int32_t> ParseTypedInt(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+namespace {
+
+// The last `count` digits of `value` written before `end`, two at a time; value keeps the rest.
+// Returns where they start. Nearly every number of the game files fits 32 bits, whose divisions
+// by a constant take fewer steps than 64-bit ones.
+template <typename Unsigned>
+inline char* WriteDigitsBackwards(char* end, Unsigned& value, int count) {
+    static constexpr char kPairs[] =
+        "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243"
+        "4445464748495051525354555657585960616263646566676869707172737475767778798081828384858687"
+        "888990919293949596979899";
+    for (; count >= 2; count -= 2) {
+        end -= 2;
+        std::memcpy(end, kPairs + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (count == 1) {
+        *--end = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return end;
+}
+
+// The digits of scaled with the point put before its last `decimals` ones, written before `end`.
+template <typename Unsigned>
+void WriteScaledDigits(char* end, Unsigned scaled, int digits, int decimals) {
+    char* at = WriteDigitsBackwards(end, scaled, decimals);
+    if (decimals > 0)
+        *--at = '.';
+    WriteDigitsBackwards(at, scaled, digits - decimals);
+}
+
+}  // namespace
+
 char* WriteFixed(char* out, float value, int decimals) {
     const auto put = [&out](std::string_view text) {
         std::memcpy(out, text.data(), text.size());
@@ -329,12 +363,10 @@ char* WriteFixed(char* out, float value, int decimals) {
     int digits = decimals + 1;
     while (digits < kMaxScaledDigits && scaled >= kDecimalPowers[digits]) ++digits;
     char* const end = out + digits + (decimals > 0 ? 1 : 0);
-    char* at = end;
-    for (int written = 0; written < digits; ++written) {
-        if (written == decimals && decimals > 0)
-            *--at = '.';
-        *--at = static_cast<char>('0' + scaled % 10);
-        scaled /= 10;
+    if (scaled <= UINT32_MAX) {
+        WriteScaledDigits(end, static_cast<std::uint32_t>(scaled), digits, decimals);
+    } else {
+        WriteScaledDigits(end, scaled, digits, decimals);
     }
     return end;
 }
@@ -351,11 +383,13 @@ std::string FormatFixed(float value, int decimals) {
 }
 
 void AppendInt(std::string& out, std::int64_t value) {
-    char buffer[24];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    (void)error;
+    char buffer[kIntTextMax];
     // With a length: the iterator form of append goes through replace.
-    out.append(buffer, static_cast<std::size_t>(end - buffer));
+    out.append(buffer, static_cast<std::size_t>(WriteInt(buffer, value) - buffer));
+}
+
+char* WriteInt(char* out, std::int64_t value) {
+    return std::to_chars(out, out + kIntTextMax, value).ptr;
 }
 
 void AppendHexLower(std::string& out, std::uint32_t value) {

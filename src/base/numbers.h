@@ -53,6 +53,9 @@ std::string FormatFixed(float value, int decimals);
 
 // "%d" and "%x" (lower case); AppendHexUpper is "%X".
 void AppendInt(std::string& out, std::int64_t value);
+// "%d" written at `out`: at most kIntTextMax characters. Returns the end of what it wrote.
+inline constexpr std::size_t kIntTextMax = 20;
+char* WriteInt(char* out, std::int64_t value);
 void AppendHexLower(std::string& out, std::uint32_t value);
 void AppendHexUpper(std::string& out, std::uint32_t value);
 

@@ -37,23 +37,29 @@ void AppendVehicleLine(std::string& out, const CarColourSet& set) {
     }
     out += set.Name;
     for (const ColourPair* pair = set.pFirstPair; pair; pair = pair->pNext) {
-        out += ", ";
-        AppendInt(out, pair->nColour1);
-        out += ',';
-        AppendInt(out, pair->nColour2);
+        // Built in a buffer of its own and appended once: four appends of a few bytes each cost
+        // more than writing them.
+        char piece[3 + 2 * kIntTextMax];
+        char* at = piece;
+        *at++ = ',';
+        *at++ = ' ';
+        at = WriteInt(at, pair->nColour1);
+        *at++ = ',';
+        at = WriteInt(at, pair->nColour2);
+        out.append(piece, static_cast<std::size_t>(at - piece));
     }
     out += kLineEnd;
 }
 
 }  // namespace
 
-std::string ColourFileText(const ColourData& data) {
-    std::string out;
-    out.reserve(64 * (data.PaletteList.Size() + data.ColourSetList.Size()) + 32);
+void WriteColourText(const ColourData& data, TextSink& sink) {
+    std::string& out = sink.text();
     out += "col";
     out += kLineEnd;
     for (const PaletteColour& colour : data.PaletteList) {
         AppendPaletteLine(out, colour);
+        sink.LineDone();
     }
     out += "end";
     out += kLineEnd;
@@ -61,10 +67,18 @@ std::string ColourFileText(const ColourData& data) {
     out += kLineEnd;
     for (const CarColourSet& set : data.ColourSetList) {
         AppendVehicleLine(out, set);
+        sink.LineDone();
     }
     out += "end";
     out += kLineEnd;
-    return out;
+    sink.Finish();
+}
+
+std::string ColourFileText(const ColourData& data) {
+    TextSink sink;
+    sink.text().reserve(64 * (data.PaletteList.Size() + data.ColourSetList.Size()) + 32);
+    WriteColourText(data, sink);
+    return std::move(sink.text());
 }
 
 }  // namespace torqlet

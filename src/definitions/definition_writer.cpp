@@ -1,5 +1,8 @@
 #include "definitions/definition_writer.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "base/numbers.h"
 #include "base/text_lines.h"
 #include "definitions/vehicle_type_words.h"
@@ -17,9 +20,14 @@ void AppendTextPiece(std::string& out, const std::string& text, std::string_view
     out += separator;
 }
 
+// The number and its separator (kSeparator or kShortSeparator) appended at once.
+static_assert(kShortSeparator.size() <= kSeparator.size());
 void AppendIntPiece(std::string& out, std::int32_t value, std::string_view separator) {
-    AppendInt(out, value);
-    out += separator;
+    char piece[kIntTextMax + kSeparator.size()];
+    char* at = WriteInt(piece, value);
+    const std::size_t separatorSize = std::min(separator.size(), kSeparator.size());
+    std::memcpy(at, separator.data(), separatorSize);
+    out.append(piece, static_cast<std::size_t>(at - piece) + separatorSize);
 }
 
 // Which wheel pieces a vehicle line gets. Every line must read back: an exact "car" needs both
@@ -99,11 +107,8 @@ void AppendDataLine(std::string& out, const Record& record,
 
 }  // namespace
 
-std::string DefinitionFileText(const DefinitionLists& lists) {
-    std::string out;
-    // Room for a usual line each, so that a large file is not copied again and again as it grows.
-    constexpr std::size_t kUsualLineSize = 80;
-    out.reserve(kUsualLineSize * lists.IdeLineList.Size());
+void WriteDefinitionText(const DefinitionLists& lists, TextSink& sink) {
+    std::string& out = sink.text();
     for (const IdeLine& line : lists.IdeLineList) {
         if (line.definition) {
             AppendDataLine(out, *line.definition, AppendVehicleFields);
@@ -113,8 +118,18 @@ std::string DefinitionFileText(const DefinitionLists& lists) {
             out += line.text;
             out += kLineEnd;
         }
+        sink.LineDone();
     }
-    return out;
+    sink.Finish();
+}
+
+std::string DefinitionFileText(const DefinitionLists& lists) {
+    TextSink sink;
+    // Room for a usual line each, so that a large file is not copied again and again as it grows.
+    constexpr std::size_t kUsualLineSize = 80;
+    sink.text().reserve(kUsualLineSize * lists.IdeLineList.Size());
+    WriteDefinitionText(lists, sink);
+    return std::move(sink.text());
 }
 
 }  // namespace torqlet

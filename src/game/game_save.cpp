@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/content_digest.h"
+#include "base/text_sink.h"
 #include "colours/colour_writer.h"
 #include "definitions/definition_writer.h"
 #include "game/game_session.h"
@@ -47,7 +49,7 @@ std::vector<std::string> SaveGameData(GameSession& data, DataFileFlags keep) {
         const std::string& path;
         FileState stateAtStartup;
         bool kept;
-        std::function<std::string()> text;
+        std::function<void(TextSink&)> writeText;
         std::string_view name;
         KnownContent& onDisk;
         PendingWrite write{};
@@ -55,12 +57,14 @@ std::vector<std::string> SaveGameData(GameSession& data, DataFileFlags keep) {
     };
     File files[] = {
         {data.paths.HandlingFile, data.handlingFileState, keep.handling,
-         [&] { return HandlingFileText(data.CurrentSet); }, kHandlingFileName, data.handlingOnDisk},
+         [&](TextSink& sink) { WriteHandlingText(data.CurrentSet, sink); }, kHandlingFileName,
+         data.handlingOnDisk},
         {data.paths.DefinitionFile, data.definitionFileState, keep.definitions,
-         [&] { return DefinitionFileText(data.definitions); }, kDefinitionFileName,
-         data.definitionsOnDisk},
+         [&](TextSink& sink) { WriteDefinitionText(data.definitions, sink); },
+         kDefinitionFileName, data.definitionsOnDisk},
         {data.paths.ColourFile, data.colourFileState, keep.colours,
-         [&] { return ColourFileText(data.colours); }, kColourFileName, data.coloursOnDisk},
+         [&](TextSink& sink) { WriteColourText(data.colours, sink); }, kColourFileName,
+         data.coloursOnDisk},
     };
     // First every file's new bytes, complete and on the disk beside the old file...
     std::vector<std::string> failures;
@@ -73,14 +77,27 @@ std::vector<std::string> SaveGameData(GameSession& data, DataFileFlags keep) {
             failures.push_back(NotReadMessage(file.name));
             continue;
         }
-        const std::string text = file.text();
-        const WriteFailure failure = file.write.Prepare(file.path, text);
+        WriteFailure failure = file.write.Open(file.path);
+        // The text goes to the file in pieces as it is written, never whole in memory.
+        ContentDigester digester;
+        std::size_t size = 0;
+        if (failure == WriteFailure::None) {
+            TextSink sink([&](std::string_view piece) {
+                file.write.Write(piece);
+                size += piece.size();
+                if (data.keepsContentOnDisk)
+                    digester.Add(piece);
+            });
+            file.writeText(sink);
+            failure = file.write.Finish();
+        }
         if (failure != WriteFailure::None) {
             failures.push_back(FailureMessage(failure, file.name));
             writeFailed = true;
             continue;
         }
-        file.written = data.keepsContentOnDisk ? ContentOf(text) : file.onDisk;
+        file.written = data.keepsContentOnDisk ? KnownContent{true, size, digester.Finish()}
+                                               : file.onDisk;
         ++prepared;
     }
     if (writeFailed) {

@@ -81,6 +81,7 @@ std::size_t CountFields(std::string_view line, std::size_t limit, std::size_t& e
     bool afterBlank = true;  // the line's start counts as a blank
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t kTopBits = 0x8080808080808080ull;
+        constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
         for (; at + 8 <= line.size(); at += 8) {
             std::uint64_t word;
             std::memcpy(&word, line.data() + at, sizeof word);
@@ -89,7 +90,9 @@ std::size_t CountFields(std::string_view line, std::size_t limit, std::size_t& e
             // before it.
             const std::uint64_t blankBefore = (blanks << 8) | (afterBlank ? 0x80u : 0u);
             const std::uint64_t starts = ~blanks & kTopBits & blankBefore;
-            const auto found = static_cast<std::size_t>(std::popcount(starts));
+            // One bit per byte, summed into the top byte by one multiplication: a library call
+            // where the processor has no population count of its own.
+            const auto found = static_cast<std::size_t>(((starts >> 7) * kEachByte) >> 56);
             if (count + found > limit)
                 break;
             count += found;

@@ -163,7 +163,8 @@ void AppendSpecialLine(std::string& out, const SpecialColumns& kind, const Speci
     out += kLineEnd;
 }
 
-void WriteCarSection(std::string& out, const ListSet& set) {
+void WriteCarSection(TextSink& sink, const ListSet& set) {
+    std::string& out = sink.text();
     AppendLines(out, kCarCommentLines);
     AppendLines(out, kCarExampleLines);
     out += ";";
@@ -171,18 +172,21 @@ void WriteCarSection(std::string& out, const ListSet& set) {
     AppendCarRuler(out);
     for (const HandlingRecord& record : set.HandlingList) {
         AppendCarLine(out, record);
+        sink.LineDone();
     }
     AppendCarRuler(out);
 }
 
 // A special section: its comment block, its ruler, its lines.
-void WriteSpecialSection(std::string& out, const ListSet& set, const SpecialColumns& kind,
+void WriteSpecialSection(TextSink& sink, const ListSet& set, const SpecialColumns& kind,
                          std::span<const char* const> commentLines,
                          std::string_view (*rulerSeparator)(std::size_t)) {
+    std::string& out = sink.text();
     AppendLines(out, commentLines);
     AppendRuler(out, "; ", 1 + static_cast<std::size_t>(kind.valueCount), rulerSeparator);
     for (const SpecialData& special : SpecialListOf(set, kind.kind)) {
         AppendSpecialLine(out, kind, special);
+        sink.LineDone();
     }
 }
 
@@ -232,20 +236,25 @@ bool MayWriteLongVehicleLine(const HandlingRecord& record) {
     return false;
 }
 
+void WriteHandlingText(const ListSet& set, TextSink& sink) {
+    WriteCarSection(sink, set);
+    WriteSpecialSection(sink, set, SpecialColumnsOf(SpecialKind::Boat), kBoatCommentLines,
+                        SpecialRulerSeparator);
+    WriteSpecialSection(sink, set, SpecialColumnsOf(SpecialKind::Bike), kBikeCommentLines,
+                        SpecialRulerSeparator);
+    WriteSpecialSection(sink, set, SpecialColumnsOf(SpecialKind::Flying), kFlyingCommentLines,
+                        FlyingRulerSeparator);
+    AppendLines(sink.text(), kEndingLines);
+    sink.Finish();
+}
+
 std::string HandlingFileText(const ListSet& set) {
     const std::size_t specials = set.BoatList.Size() + set.BikeList.Size() + set.FlyingList.Size();
-    std::string out;
-    out.reserve(kFixedTextSize + set.HandlingList.Size() * kCarLineSize +
-                specials * kSpecialLineSize);
-    WriteCarSection(out, set);
-    WriteSpecialSection(out, set, SpecialColumnsOf(SpecialKind::Boat), kBoatCommentLines,
-                        SpecialRulerSeparator);
-    WriteSpecialSection(out, set, SpecialColumnsOf(SpecialKind::Bike), kBikeCommentLines,
-                        SpecialRulerSeparator);
-    WriteSpecialSection(out, set, SpecialColumnsOf(SpecialKind::Flying), kFlyingCommentLines,
-                        FlyingRulerSeparator);
-    AppendLines(out, kEndingLines);
-    return out;
+    TextSink sink;
+    sink.text().reserve(kFixedTextSize + set.HandlingList.Size() * kCarLineSize +
+                        specials * kSpecialLineSize);
+    WriteHandlingText(set, sink);
+    return std::move(sink.text());
 }
 
 }  // namespace torqlet

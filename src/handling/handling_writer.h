@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/text_sink.h"
 #include "handling/handling_record.h"
 #include "handling/vehicle_columns.h"
 
@@ -10,6 +11,8 @@ namespace torqlet {
 // The whole handling file as the editor writes it: fixed comment blocks, one car line for every
 // vehicle, the boat, bike and flying lines, CR LF line ends.
 std::string HandlingFileText(const ListSet& set);
+// The same text put into the sink, line by line.
+void WriteHandlingText(const ListSet& set, TextSink& sink);
 
 // One value of a vehicle line as the file has it: numbers with the column's decimals, flags in
 // hexadecimal; the identifier without the padding of its column.

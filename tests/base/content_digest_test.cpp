@@ -42,5 +42,21 @@ TEST(ContentDigest, SameBytesSameDigestAndOrderCounts) {
     EXPECT_NE(ContentDigest(words), ContentDigest(words + std::string(1, '\0')));
 }
 
+TEST(ContentDigest, PiecesGiveTheDigestOfTheWhole) {
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += static_cast<char>('a' + (i * 7) % 26);
+    // Every cut into three pieces, at and around the 32-byte blocks and within the last words.
+    for (std::size_t first = 0; first <= text.size(); first += 5) {
+        for (std::size_t second = first; second <= text.size(); second += 3) {
+            ContentDigester digester;
+            digester.Add(std::string_view(text).substr(0, first));
+            digester.Add(std::string_view(text).substr(first, second - first));
+            digester.Add(std::string_view(text).substr(second));
+            ASSERT_EQ(digester.Finish(), ContentDigest(text)) << first << " " << second;
+        }
+    }
+    EXPECT_EQ(ContentDigester().Finish(), ContentDigest(""));
+}
+
 }  // namespace
 }  // namespace torqlet

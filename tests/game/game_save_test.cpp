@@ -127,6 +127,39 @@ TEST_F(SmallGameSave, NoticesFilesChangedOnDiskAndKeepsThoseAsked) {
     EXPECT_TRUE(FilesChangedOnDisk(fresh).colours);
 }
 
+// Files larger than the pieces a save writes at a time get the writers' whole texts, and the
+// saved bytes are known as such: no other program changed them.
+TEST(SaveGameData, WritesLargeFilesPieceByPieceAsTheirWholeTexts) {
+    std::string handling;
+    std::string definitions = "cars\n";
+    std::string colours = "col\n0,0,0\t\t# 0 black\t\tblack\nend\ncar\n";
+    for (int i = 0; i < 20000; ++i) {
+        const std::string name = "CAR" + std::to_string(i);
+        handling += name + " 1900.0 2.1 5.5 1.9 0.0 0.0 0.2 70 0.8 0.75 0.54 5 170.0 20.0 F P " +
+                    std::to_string(i) + ".5 0.65 0 30.0 1.4 0.11 0.2 0.8 20000 0.25 -0.15 0.5 " +
+                    "0.0 2 0 1\n";
+        definitions += std::to_string(i) + ", m, t, car, " + name + ", N, null, normal, 10, 7, 0\n";
+        colours += name + ", 0,0, 0,0, 0,0, 0,0\n";
+    }
+    definitions += "end\n";
+    colours += "end\n";
+    TempDir game;
+    game.Write("data/handling.cfg", handling);
+    game.Write("data/default.ide", definitions);
+    game.Write("data/carcols.dat", colours);
+    GameSession session;
+    LoadGameData(session, game.path());
+
+    ASSERT_TRUE(SaveGameData(session).empty());
+    const std::string saved[] = {game.Read("data/handling.cfg"), game.Read("data/default.ide"),
+                                 game.Read("data/carcols.dat")};
+    EXPECT_GT(saved[2].size(), 2 * TextSink::kTextPieceBytes);
+    EXPECT_EQ(saved[0], HandlingFileText(session.CurrentSet));
+    EXPECT_EQ(saved[1], DefinitionFileText(session.definitions));
+    EXPECT_EQ(saved[2], ColourFileText(session.colours));
+    EXPECT_FALSE(FilesChangedOnDisk(session).Any());
+}
+
 #ifndef _WIN32
 // A kill at any moment of a save leaves each file old or new, never a part, and the renames in
 // order: a later file is new only when the earlier ones are.
