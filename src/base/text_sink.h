@@ -10,8 +10,9 @@ namespace torqlet {
 
 // Where a writer puts the text of a file. The writer appends to text() and calls LineDone() after
 // each line. A sink made with a hand-on function passes the text on in pieces of about
-// kTextPieceBytes as it grows, so that a file of any size is written through one small buffer
-// that stays in the processor's cache; a sink without one keeps the whole text.
+// kTextPieceBytes as it grows, each ending where a line ends, so that a file of any size is
+// written through one small buffer that stays in the processor's cache; a sink without one keeps
+// the whole text.
 class TextSink {
   public:
     static constexpr std::size_t kTextPieceBytes = 256 * 1024;

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/text_lines.h"
+#include "base/text_sink.h"
 #include "cli/cli.h"
 #include "cli/command_args.h"
 #include "cli/commands.h"
@@ -38,12 +40,12 @@ void OrderFindings(const CheckedFile& file, const FindingList& all,
 // Lines of a saved file that are longer than the pieces in which the next start reads lines: that
 // start would split them and lose what they hold. describe gives the reason for such a line.
 template <typename Describe>
-void ReportOverlongLines(const std::string& text, const FileFindings& findings, Describe describe) {
+void ReportOverlongLines(std::string_view text, const FileFindings& findings, Describe describe) {
     std::size_t start = 0;
-    for (std::size_t end = text.find("\r\n"); end != std::string::npos;
+    for (std::size_t end = text.find("\r\n"); end != std::string_view::npos;
          end = text.find("\r\n", start)) {
         if (end - start > kLinePieceLength) {
-            const std::string line = text.substr(start, end - start);
+            const std::string line(text.substr(start, end - start));
             findings.Removed(0, describe(line), line);
         }
         start = end + 2;
@@ -69,12 +71,16 @@ void AddOverlongWrittenLines(const GameSession& data, FindingSink& sink) {
                              line);
         }
     }
-    ReportOverlongLines(DefinitionFileText(data.definitions),
-                        FileFindings(&sink, data.paths.DefinitionFile), [&](const std::string&) {
-                            return "the saved line would be longer than " + limit +
-                                   " characters with the wheel fields the editor writes, and the "
-                                   "next start would lose it";
-                        });
+    // Measured piece by piece as the writer makes them: a piece always ends with a whole line.
+    const FileFindings definitions(&sink, data.paths.DefinitionFile);
+    TextSink written([&](std::string_view piece) {
+        ReportOverlongLines(piece, definitions, [&](const std::string&) {
+            return "the saved line would be longer than " + limit +
+                   " characters with the wheel fields the editor writes, and the next start "
+                   "would lose it";
+        });
+    });
+    WriteDefinitionText(data.definitions, written);
 }
 
 // Reads the files directly, without the backups and attribute changes of the editor's start-up,
