@@ -80,7 +80,7 @@ void OnInitDialog(HWND window, AppState& state) {
         return;
     }
     state.gameDirectory = *gameDir;
-    FindingList findings;
+    FindingList findings(LinesTold::RemovedOnly);  // the editor tells only of lines a save removes
     LoadGameData(state.session, *gameDir, &findings);
     state.unreadableLines = LinesSaveRemoves(findings.findings, state.session.paths);
     InitEditorPanel(state.panel);

@@ -27,14 +27,28 @@ class FindingSink {
   public:
     virtual ~FindingSink() = default;
     virtual void Add(Finding finding) = 0;
+    // Whether lines a save keeps are to be told too. A caller that only asks what a save would
+    // remove says no, and the readers skip the checks that find nothing else.
+    virtual bool WantsKept() const { return true; }
 };
 
-// A sink that keeps every finding in the order it was told.
+// A sink that keeps every finding in the order it was told; with LinesTold::RemovedOnly, only
+// those of lines a save removes.
+enum class LinesTold { All, RemovedOnly };
 class FindingList final : public FindingSink {
   public:
-    void Add(Finding finding) override { findings.push_back(std::move(finding)); }
+    explicit FindingList(LinesTold told = LinesTold::All) : told_(told) {}
+
+    void Add(Finding finding) override {
+        if (told_ == LinesTold::All || finding.fate == LineFate::Removed)
+            findings.push_back(std::move(finding));
+    }
+    bool WantsKept() const override { return told_ == LinesTold::All; }
 
     std::vector<Finding> findings;
+
+  private:
+    LinesTold told_;
 };
 
 // A finding keeps at most this many characters of its line and of its reason, the last three
@@ -55,12 +69,15 @@ inline std::string Shortened(std::string_view text) {
 class FileFindings {
   public:
     FileFindings() = default;
-    FileFindings(FindingSink* sink, std::string file) : sink_(sink), file_(std::move(file)) {}
+    FileFindings(FindingSink* sink, std::string file)
+        : sink_(sink), keptWanted_(sink && sink->WantsKept()), file_(std::move(file)) {}
 
     bool Wanted() const { return sink_ != nullptr; }
+    // Whether findings of lines that a save keeps are wanted too.
+    bool KeptWanted() const { return keptWanted_; }
 
     void Add(int line, std::string reason, std::string_view text, LineFate fate) const {
-        if (sink_)
+        if (sink_ && (keptWanted_ || fate == LineFate::Removed))
             sink_->Add({file_, line, Shortened(reason), Shortened(text), fate});
     }
     void Removed(int line, std::string reason, std::string_view text) const {
@@ -72,6 +89,7 @@ class FileFindings {
 
   private:
     FindingSink* sink_ = nullptr;
+    bool keptWanted_ = false;
     std::string file_;
 };
 

@@ -27,7 +27,8 @@ int RunResave(const std::vector<std::string>& arguments, std::ostream& /*out*/, 
 
     GameSession data;
     data.keepsContentOnDisk = false;  // nothing asks whether a file changed since
-    FindingList findings;
+    // Only the lines a save would remove can stop it.
+    FindingList findings(LinesTold::RemovedOnly);
     // What is written never depends on the handling backup: only Revert uses it.
     LoadGameData(data, gameDir, &findings, HandlingBackup::NotRead);
     if (NoGameFilesFound(data))

@@ -50,7 +50,7 @@ bool SaveGameReportingFailures(GameSession& data, std::ostream& err) {
 
 int ApplyTableAndSave(const TableApply& apply, std::ostream& out, std::ostream& err) {
     GameSession data;
-    FindingList findings;
+    FindingList findings(LinesTold::RemovedOnly);  // only the lines the save would remove count
     if (const int failed = ReadWholeGame(apply.command, apply.gameDir, data, err, &findings);
         failed != kExitOk) {
         return failed;

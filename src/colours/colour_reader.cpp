@@ -102,7 +102,8 @@ void ReadVehicleLine(char* text, ColourRead& read) {
             "vehicle name begins with #: written back it is a comment, lost at the next "
             "start");
     }
-    read.readSets.push_back({set, read.lineNumber, read.line});
+    if (read.findings.KeptWanted())
+        read.readSets.push_back({set, read.lineNumber, read.line});
 }
 
 }  // namespace
@@ -140,7 +141,8 @@ void ReadColourText(std::string_view bytes, ColourData& data, const FileFindings
             read.Report("line outside the col and car sections: it is dropped");
         }
     }
-    if (findings.Wanted()) {
+    // Duplicate sets and colours missing from the palette are written back as they are.
+    if (findings.KeptWanted()) {
         CheckColourSets(data, read.readSets, findings);
     }
 }

@@ -55,7 +55,7 @@ class DefinitionFileReader {
 
     void Finish() {
         LinkWaitingDefinition();
-        if (findings_.Wanted())
+        if (findings_.KeptWanted())
             ReportUnlinkedDefinitions(unlinked_, findings_);
     }
 
@@ -93,7 +93,7 @@ class DefinitionFileReader {
         // Several definitions may name one vehicle: the last one read keeps the link.
         if (HandlingRecord* record = vehicles_.Find(definition->HandlingId, waiting_.hash)) {
             record->pVehicleDef = definition;
-        } else if (findings_.Wanted()) {
+        } else if (findings_.KeptWanted()) {
             unlinked_.push_back({definition, waiting_.lineNumber, waiting_.line});
         }
     }

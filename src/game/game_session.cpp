@@ -16,6 +16,10 @@ class FileFindingList final : public FindingSink {
   public:
     static constexpr int kFindingsPerLine = 20;
 
+    explicit FileFindingList(bool wantsKept) : wantsKept_(wantsKept) {}
+
+    bool WantsKept() const override { return wantsKept_; }
+
     void Add(Finding finding) override {
         if (finding.line > 0 && !findings.empty() && findings.back().line == finding.line) {
             if (++sameLine_ > kFindingsPerLine) {
@@ -47,6 +51,7 @@ class FileFindingList final : public FindingSink {
     std::vector<Finding> findings;
 
   private:
+    bool wantsKept_;
     int sameLine_ = 0;
     std::size_t more_ = 0;
     bool moreRemoved_ = false;
@@ -69,7 +74,7 @@ FileState ReadDataFile(const std::string& path, DataFileKind kind, FindingSink* 
         read(bytes, FileFindings());
         return state;
     }
-    FileFindingList found;
+    FileFindingList found(sink->WantsKept());
     read(bytes, FileFindings(&found, path));
     FindContentSaveLoses(bytes, kind, found.findings, FileFindings(&found, path));
     found.CloseLine();

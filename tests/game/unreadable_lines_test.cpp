@@ -102,7 +102,11 @@ TEST(LinesSaveRemoves, FindsWhatTheReadersCouldNotReadInAGameDirectory) {
     const std::string longCar = car.substr(0, car.size() - 2) + " 9\r\n";
     game.Write("data/handling.cfg", car + badCar + longCar);
     game.Write("data/handling.cfg.original", badCar + car);
-    game.Write("data/carcols.dat", "col\r\n0,0,0\t\t# 0 black\t\tblack\r\nnot a colour\r\nend\r\n");
+    // Lines a save keeps are told too, unless only the removed ones are asked for: a pair that
+    // names no palette colour, a set of a name used before.
+    game.Write("data/carcols.dat",
+               "col\r\n0,0,0\t\t# 0 black\t\tblack\r\nnot a colour\r\nend\r\n"
+               "car\r\nCAR, 0,7\r\nCAR, 0,0\r\nend\r\n");
 
     GameSession session;
     FindingList findings;
@@ -115,6 +119,17 @@ TEST(LinesSaveRemoves, FindsWhatTheReadersCouldNotReadInAGameDirectory) {
     EXPECT_EQ(removed[1].line, 2);
     EXPECT_EQ(removed[2].line, 3);
     EXPECT_EQ(removed[2].reason, "fields after the last column are not read: 9");
+    // Three lines kept (the duplicate car too) and the backup's bad line.
+    EXPECT_EQ(findings.findings.size() - removed.size(), 3u + 1u);
+
+    GameSession again;
+    FindingList removedOnly(LinesTold::RemovedOnly);
+    ReadGameData(again, game.path(), &removedOnly);
+    EXPECT_EQ(LinesSaveRemoves(removedOnly.findings, again.paths).size(), removed.size());
+    EXPECT_EQ(removedOnly.findings.size(), removed.size() + 1);  // the backup's bad line
+    for (const Finding& finding : removedOnly.findings) {
+        EXPECT_EQ(finding.fate, LineFate::Removed) << finding.reason;
+    }
 }
 
 }  // namespace
