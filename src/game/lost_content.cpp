@@ -126,8 +126,11 @@ bool HasFieldsAfterLastColumn(std::string_view line, std::size_t& extraStart) {
     return extra;
 }
 
-void CheckLine(std::string_view line, int number, DataFileKind kind, const FileFindings& findings) {
-    const std::size_t zero = line.find('\0');
+// hasZero: whether the file has a zero byte anywhere; most have none, and their lines need not be
+// searched for one.
+void CheckLine(std::string_view line, int number, DataFileKind kind, bool hasZero,
+               const FileFindings& findings) {
+    const std::size_t zero = hasZero ? line.find('\0') : std::string_view::npos;
     if (zero == 0) {
         findings.Removed(number, "line starts with a zero byte: the whole line is not read", line);
         return;
@@ -176,6 +179,7 @@ void FindContentSaveLoses(std::string_view bytes, DataFileKind kind,
         if (finding.fate == LineFate::Removed)
             removedLines.insert(finding.line);
     }
+    const bool hasZero = bytes.find('\0') != std::string_view::npos;
     int number = 1;
     for (std::size_t start = 0; start < bytes.size(); ++number) {
         std::size_t end = bytes.find('\n', start);
@@ -188,7 +192,7 @@ void FindContentSaveLoses(std::string_view bytes, DataFileKind kind,
         start = next;
         if (line.empty() || IsComment(line, kind) || removedLines.contains(number))
             continue;
-        CheckLine(line, number, kind, findings);
+        CheckLine(line, number, kind, hasZero, findings);
     }
 }
 
