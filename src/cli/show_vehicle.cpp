@@ -57,9 +57,9 @@ void PrintDefinition(const GameSession& data, const VehicleDef* definition, std:
         return;
     }
     const ObjectDef* wheel = FindWheelById(data.definitions, definition->nWheelModelId);
-    const std::string wheelName = wheel                            ? wheel->ModelName
-                                  : definition->nWheelModelId == 0 ? std::string("none")
-                                                                   : std::string("no wheel entry");
+    const std::string_view wheelName = wheel                            ? wheel->ModelName
+                                       : definition->nWheelModelId == 0 ? "none"
+                                                                        : "no wheel entry";
     out << "  " << Padded("nModelId", 16) << definition->nModelId << "\n"
         << "  " << Padded("ModelName", 16) << definition->ModelName << "\n"
         << "  " << Padded("VehicleName", 16) << definition->VehicleName << "\n"

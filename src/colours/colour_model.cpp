@@ -69,7 +69,7 @@ PaletteColour* FindPaletteColour(const ColourData& data, std::int32_t index) {
     return nullptr;
 }
 
-CarColourSet* FindColourSet(const ColourData& data, const std::string& name) {
+CarColourSet* FindColourSet(const ColourData& data, std::string_view name) {
     for (CarColourSet& set : data.ColourSetList) {
         if (set.Name == name) {
             return &set;

@@ -65,7 +65,7 @@ ColourPair* AppendColourPair(ColourData& data, CarColourSet& set, std::int32_t c
 bool DeleteColourPair(CarColourSet& set, ColourPair* pair);
 
 PaletteColour* FindPaletteColour(const ColourData& data, std::int32_t index);
-CarColourSet* FindColourSet(const ColourData& data, const std::string& name);
+CarColourSet* FindColourSet(const ColourData& data, std::string_view name);
 bool HasColourSet(const ColourData& data, const VehicleDef* definition);
 
 }  // namespace torqlet

@@ -100,8 +100,9 @@ void FillCarList(ColoursDialog& dialog) {
         SendMessageA(carList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(set.Name.c_str()));
     }
     if (dialog.ColourVehicle) {
+        const std::string name(dialog.ColourVehicle->VehicleName);
         SendMessageA(carList, CB_SELECTSTRING, static_cast<WPARAM>(-1),
-                     reinterpret_cast<LPARAM>(dialog.ColourVehicle->VehicleName.c_str()));
+                     reinterpret_cast<LPARAM>(name.c_str()));
     } else {
         SendMessageW(carList, CB_SETCURSEL, 0, 0);
     }

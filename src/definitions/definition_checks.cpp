@@ -1,16 +1,20 @@
 #include "definitions/definition_checks.h"
 
+#include <string>
+#include <utility>
+
 namespace torqlet {
 
 void ReportUnlinkedDefinitions(const std::vector<DefinitionAtLine>& unlinked,
                                const FileFindings& findings) {
     for (const DefinitionAtLine& entry : unlinked) {
         const VehicleDef& definition = *entry.definition;
-        findings.KeptNotEditable(entry.lineNumber,
-                                 "definition " + definition.ModelName +
-                                     " names handling identifier " + definition.HandlingId +
-                                     ", which no vehicle has",
-                                 entry.line);
+        std::string reason = "definition ";
+        reason += definition.ModelName;
+        reason += " names handling identifier ";
+        reason += definition.HandlingId;
+        reason += ", which no vehicle has";
+        findings.KeptNotEditable(entry.lineNumber, std::move(reason), entry.line);
     }
 }
 

@@ -50,9 +50,24 @@ int VehicleFieldsNeeded(std::string_view typeWord) {
     return kVehicleFieldsAlways;
 }
 
+// Keeps the fields from `first` to `last` in the store with one copy of the line's text between
+// them, and points each at its copy.
+template <int limit>
+void KeepFields(std::string_view (&fields)[limit], int first, int last, TextStore& texts) {
+    const char* const start = fields[first].data();
+    const char* const end = fields[last].data() + fields[last].size();
+    const std::string_view kept =
+        texts.Keep(std::string_view(start, static_cast<std::size_t>(end - start)));
+    for (int i = first; i <= last; ++i) {
+        fields[i] =
+            kept.substr(static_cast<std::size_t>(fields[i].data() - start), fields[i].size());
+    }
+}
+
 }  // namespace
 
-bool ParseVehicleLine(std::string_view line, VehicleDef& definition, std::string* problem) {
+bool ParseVehicleLine(std::string_view line, VehicleDef& definition, TextStore& texts,
+                      std::string* problem) {
     std::string_view fields[kVehicleFieldLimit] = {};
     const int count = SplitFields(line, fields);
     if (count < kVehicleFieldsAlways) {
@@ -69,6 +84,7 @@ bool ParseVehicleLine(std::string_view line, VehicleDef& definition, std::string
         }
         return false;
     }
+    KeepFields(fields, 1, 6, texts);
     definition.nModelId = ParseLeadingInt(fields[0]);
     definition.ModelName = fields[1];
     definition.VehicleName = fields[2];
@@ -85,7 +101,8 @@ bool ParseVehicleLine(std::string_view line, VehicleDef& definition, std::string
     return true;
 }
 
-bool ParseObjectLine(std::string_view line, ObjectDef& object, std::string* problem) {
+bool ParseObjectLine(std::string_view line, ObjectDef& object, TextStore& texts,
+                     std::string* problem) {
     std::string_view fields[kObjectFieldLimit] = {};
     const int count = SplitFields(line, fields);
     if (count < kObjectFieldsAlways) {
@@ -93,6 +110,7 @@ bool ParseObjectLine(std::string_view line, ObjectDef& object, std::string* prob
             *problem = FieldsProblem("object line", kObjectFieldsAlways, count);
         return false;
     }
+    KeepFields(fields, 1, 2, texts);
     object.nModelId = ParseLeadingInt(fields[0]);
     object.ModelName = fields[1];
     object.KeptName = fields[2];

@@ -70,7 +70,8 @@ class DefinitionFileReader {
         std::string problem;
         // Parsed into a record kept from line to line, then moved into its place in the list.
         parsedVehicle_.pNext = nullptr;
-        if (!ParseVehicleLine(line, parsedVehicle_, findings_.Wanted() ? &problem : nullptr)) {
+        if (!ParseVehicleLine(line, parsedVehicle_, lists_.KeptTexts,
+                              findings_.Wanted() ? &problem : nullptr)) {
             ReportDropped(lineNumber, std::move(problem), line, "cars");
             return;
         }
@@ -101,7 +102,8 @@ class DefinitionFileReader {
     void ReadObject(std::string_view line, int lineNumber) {
         std::string problem;
         parsedObject_.pNext = nullptr;
-        if (!ParseObjectLine(line, parsedObject_, findings_.Wanted() ? &problem : nullptr)) {
+        if (!ParseObjectLine(line, parsedObject_, lists_.KeptTexts,
+                             findings_.Wanted() ? &problem : nullptr)) {
             ReportDropped(lineNumber, std::move(problem), line, "objs");
             return;
         }

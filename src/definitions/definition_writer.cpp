@@ -15,7 +15,7 @@ constexpr std::string_view kSeparator = ",\t";
 constexpr std::string_view kShortSeparator = ",";
 constexpr std::string_view kLineEnd = "\r\n";
 
-void AppendTextPiece(std::string& out, const std::string& text, std::string_view separator) {
+void AppendTextPiece(std::string& out, std::string_view text, std::string_view separator) {
     out += text;
     out += separator;
 }

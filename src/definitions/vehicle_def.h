@@ -21,16 +21,18 @@ enum VehicleType : std::int32_t {
 };
 
 // One accepted line of the cars section. Texts are kept whole, whatever their length, so that a
-// save writes back exactly what was read.
+// save writes back exactly what was read. The texts no edit changes are views of the lists'
+// KeptTexts, where the reader keeps them: a hundred thousand definitions would otherwise hold
+// half a million strings.
 struct VehicleDef {
     std::int32_t nModelId = 0;
-    std::string ModelName;
-    std::string VehicleName;  // the name of the vehicle's colour set in the colour file
+    std::string_view ModelName;
+    std::string_view VehicleName;  // the name of the vehicle's colour set in the colour file
     std::int32_t nVehicleType = kVehicleCar;
-    std::string HandlingId;  // the Identifier of its handling line
-    std::string KeptText1;
-    std::string KeptText2;
-    std::string VehicleClass;
+    std::string_view HandlingId;  // the Identifier of its handling line
+    std::string_view KeptText1;
+    std::string_view KeptText2;
+    std::string VehicleClass;  // the editor changes it
     std::int32_t nKept1 = 0;
     std::int32_t nKept2 = 0;
     std::uint32_t nKeptHex = 0;
@@ -43,8 +45,8 @@ struct VehicleDef {
 struct ObjectDef {
     std::int32_t nWheelItem = -1;  // index of its item in the wheel-type list; wheel entries only
     std::int32_t nModelId = 0;
-    std::string ModelName;
-    std::string KeptName;
+    std::string_view ModelName;  // in the lists' KeptTexts, as a definition's texts
+    std::string_view KeptName;
     std::int32_t nNumberCount = 0;  // 1 to 4
     std::int32_t Numbers[4] = {};
     ObjectDef* pNext = nullptr;
@@ -64,7 +66,7 @@ struct DefinitionLists {
     RecordList<IdeLine> IdeLineList;
     RecordList<VehicleDef> VehicleDefList;
     RecordList<ObjectDef> ObjectDefList;
-    TextStore KeptTexts;  // the bytes of the kept lines
+    TextStore KeptTexts;  // the bytes of the kept lines and of the records' texts
 };
 
 bool IsWheelEntry(const ObjectDef& object);

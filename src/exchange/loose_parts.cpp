@@ -39,7 +39,7 @@ std::vector<LoosePart> LooseParts(const GameSession& data) {
     for (const VehicleDef& definition : data.definitions.VehicleDefList) {
         if (definitionsOfVehicles.count(&definition))
             continue;
-        LoosePart part{"definition " + definition.HandlingId, {}};
+        LoosePart part{"definition " + std::string(definition.HandlingId), {}};
         for (const TableColumn& column : VehicleTableColumns()) {
             if (column.group == TableGroup::Definition)
                 part.values.emplace_back(column.name, DefinitionCellText(definition, column));

@@ -60,8 +60,8 @@ std::vector<std::string> SaveGameData(GameSession& data, DataFileFlags keep) {
          [&](TextSink& sink) { WriteHandlingText(data.CurrentSet, sink); }, kHandlingFileName,
          data.handlingOnDisk},
         {data.paths.DefinitionFile, data.definitionFileState, keep.definitions,
-         [&](TextSink& sink) { WriteDefinitionText(data.definitions, sink); },
-         kDefinitionFileName, data.definitionsOnDisk},
+         [&](TextSink& sink) { WriteDefinitionText(data.definitions, sink); }, kDefinitionFileName,
+         data.definitionsOnDisk},
         {data.paths.ColourFile, data.colourFileState, keep.colours,
          [&](TextSink& sink) { WriteColourText(data.colours, sink); }, kColourFileName,
          data.coloursOnDisk},
@@ -96,8 +96,8 @@ std::vector<std::string> SaveGameData(GameSession& data, DataFileFlags keep) {
             writeFailed = true;
             continue;
         }
-        file.written = data.keepsContentOnDisk ? KnownContent{true, size, digester.Finish()}
-                                               : file.onDisk;
+        file.written =
+            data.keepsContentOnDisk ? KnownContent{true, size, digester.Finish()} : file.onDisk;
         ++prepared;
     }
     if (writeFailed) {

@@ -57,7 +57,7 @@ void FillWheelTypes(PanelView& view) {
     for (ObjectDef& object : view.session.definitions.ObjectDefList) {
         if (!IsWheelEntry(object))
             continue;
-        object.nWheelItem = list.Add(object.ModelName.c_str());
+        object.nWheelItem = list.Add(std::string(object.ModelName).c_str());
         const std::size_t item = static_cast<std::size_t>(object.nWheelItem);
         if (object.nWheelItem >= 0 && item < wheels && !view.wheelsByItem[item])
             view.wheelsByItem[item] = &object;

@@ -82,7 +82,7 @@ void RelabelBoatFields(PanelView& view) {
     const bool isBoat = (view.CurrentRecord->nFlags & kFlagIsBoat) != 0;
     for (const BoatWording& label : kBoatWording) {
         SetTextUnlessShown(DialogControl(view.mainWindow, label.labelId),
-                     isBoat ? label.boatText : label.carText);
+                           isBoat ? label.boatText : label.carText);
     }
 }
 
@@ -91,7 +91,7 @@ void ShowSpecialData(PanelView& view) {
         return;
     const ShownSpecialData shown = ChooseSpecialData(*view.CurrentRecord);
     SetTextUnlessShown(DialogControl(view.mainWindow, IDC_SPECIAL_GROUP),
-                 shown.data ? shown.labels->caption : "Unused");
+                       shown.data ? shown.labels->caption : "Unused");
     for (int slot = 0; slot < kSpecialSlotCount; ++slot) {
         const char* name = shown.data ? shown.labels->names[slot] : "";
         const bool used = name[0] != '\0';
@@ -101,7 +101,8 @@ void ShowSpecialData(PanelView& view) {
         if (used) {
             SetWindowFloat(edit, shown.data->Values[slot], kSpecialDecimals);
         } else {
-            SetTextUnlessShown(edit, "");  // most vehicles have no special data: mostly empty already
+            // Most vehicles have no special data: mostly empty already.
+            SetTextUnlessShown(edit, "");
         }
     }
 }

@@ -167,19 +167,20 @@ void CompareDefinition(const VehicleDef& a, const VehicleDef& b) {
                a.HandlingId == b.HandlingId && a.KeptText1 == b.KeptText1 &&
                a.KeptText2 == b.KeptText2 && a.VehicleClass == b.VehicleClass &&
                a.nKept1 == b.nKept1 && a.nKept2 == b.nKept2 && a.nKeptHex == b.nKeptHex,
-           "definition field", a.ModelName);
+           "definition field", std::string(a.ModelName));
     std::int32_t wheelId = 0;
     float wheelSize = 0;
     ExpectedWheels(a, wheelId, wheelSize);
-    Expect(wheelId == b.nWheelModelId, "definition wheel id", a.ModelName);
-    Expect(SameFixed(wheelSize, b.fWheelSize, 6), "definition wheel size", a.ModelName);
+    Expect(wheelId == b.nWheelModelId, "definition wheel id", std::string(a.ModelName));
+    Expect(SameFixed(wheelSize, b.fWheelSize, 6), "definition wheel size",
+           std::string(a.ModelName));
 }
 
 void CompareObject(const ObjectDef& a, const ObjectDef& b) {
     bool same = a.nModelId == b.nModelId && a.ModelName == b.ModelName &&
                 a.KeptName == b.KeptName && a.nNumberCount == b.nNumberCount;
     for (int i = 0; i < a.nNumberCount && i < 4; ++i) same = same && a.Numbers[i] == b.Numbers[i];
-    Expect(same, "object field", a.ModelName);
+    Expect(same, "object field", std::string(a.ModelName));
 }
 
 void CompareDefinitions(const Model& a, const Model& b) {
