@@ -305,9 +305,9 @@ void WriteScaledDigits(char* end, Unsigned scaled, int digits, int decimals) {
     WriteDigitsBackwards(at, scaled, digits - decimals);
 }
 
-}  // namespace
-
-char* WriteFixed(char* out, float value, int decimals) {
+// The forms few numbers of the files take, apart from WriteFixed's own path: not a number, an
+// infinity, or a whole number of at least 2^23 (a float without bits below its point).
+[[gnu::noinline]] char* WriteWholeOrSpecialFixed(char* out, float value, int decimals) {
     const auto put = [&out](std::string_view text) {
         std::memcpy(out, text.data(), text.size());
         out += text.size();
@@ -323,30 +323,40 @@ char* WriteFixed(char* out, float value, int decimals) {
         put("inf");
         return out;
     }
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const std::uint64_t mantissa = (bits & 0x7FFFFF) | 0x800000;
+    const int exponent = static_cast<int>((bits >> 23) & 0xFF) - 150;
+    // Its digits, then zeros after the point.
+    if (exponent < 40) {
+        out = std::to_chars(out, out + 24, static_cast<std::int64_t>(mantissa << exponent)).ptr;
+    } else {
+        put(LargeIntegerDigits(mantissa, exponent));
+    }
+    if (decimals > 0) {
+        // Nine zeros at once, a copy of a known length; only `decimals` of them count.
+        *out++ = '.';
+        std::memcpy(out, "000000000", 9);
+        out += decimals;
+    }
+    return out;
+}
+
+}  // namespace
+
+char* WriteFixed(char* out, float value, int decimals) {
     decimals = std::clamp(decimals, 0, 9);
     // |value| = mantissa * 2^exponent exactly, with a mantissa of at most 24 bits, taken from the
     // float's own bits.
     const auto bits = std::bit_cast<std::uint32_t>(value);
     const std::uint32_t biasedExponent = (bits >> 23) & 0xFF;
+    if (biasedExponent >= 150)
+        return WriteWholeOrSpecialFixed(out, value, decimals);
+    if (bits >> 31)
+        *out++ = '-';
     const std::uint64_t fraction = bits & 0x7FFFFF;
     const std::uint64_t mantissa = biasedExponent == 0 ? fraction : fraction | 0x800000;
     const int exponent = biasedExponent == 0 ? -149 : static_cast<int>(biasedExponent) - 150;
 
-    if (exponent >= 0) {
-        // A whole number: its digits, then zeros after the point.
-        if (exponent < 40) {
-            out = std::to_chars(out, out + 24, static_cast<std::int64_t>(mantissa << exponent)).ptr;
-        } else {
-            put(LargeIntegerDigits(mantissa, exponent));
-        }
-        if (decimals > 0) {
-            // Nine zeros at once, a copy of a known length; only `decimals` of them count.
-            *out++ = '.';
-            std::memcpy(out, "000000000", 9);
-            out += decimals;
-        }
-        return out;
-    }
     // scaled = |value| * 10^decimals, rounded with exact ties away from zero.
     const int shift = -exponent;
     const std::uint64_t numerator = mantissa * kDecimalPowers[decimals];  // below 2^54
