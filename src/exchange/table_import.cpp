@@ -68,8 +68,9 @@ void ReadCsvTable(std::string_view text, std::vector<ImportRow>& rows,
     std::size_t identifierAt = 0;
     if (!ReadCsvHeader(records[0], columns, identifierAt, problems))
         return;
+    rows.reserve(rows.size() + records.size() - 1);
     for (std::size_t r = 1; r < records.size(); ++r) {
-        const CsvRecord& record = records[r];
+        CsvRecord& record = records[r];
         if (record.fields.size() != columns.size()) {
             problems.push_back({record.line, "",
                                 std::to_string(record.fields.size()) +
@@ -80,10 +81,14 @@ void ReadCsvTable(std::string_view text, std::vector<ImportRow>& rows,
         ImportRow row;
         row.line = record.line;
         row.identifier = record.fields[identifierAt];
+        row.cells.reserve(columns.size());
+        // The texts move into the row, and the record's fields are let go at once: a large
+        // table would otherwise be held twice.
         for (std::size_t i = 0; i < columns.size(); ++i) {
             if (columns[i])
-                row.cells.push_back({columns[i], record.fields[i]});
+                row.cells.push_back({columns[i], std::move(record.fields[i])});
         }
+        std::vector<std::string>().swap(record.fields);
         rows.push_back(std::move(row));
     }
 }

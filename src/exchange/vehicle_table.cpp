@@ -179,6 +179,7 @@ TableCell CellOf(const TableSource& source, const HandlingRecord& record,
 VehicleTableRow RowOf(const TableSource& source, const HandlingRecord& record) {
     VehicleTableRow row;
     row.name = record.Identifier;
+    row.cells.reserve(VehicleTableColumns().size());
     for (const TableColumn& column : VehicleTableColumns()) {
         row.cells.push_back(CellOf(source, record, column));
     }
@@ -188,6 +189,7 @@ VehicleTableRow RowOf(const TableSource& source, const HandlingRecord& record) {
 std::vector<VehicleTableRow> VehicleTable(const GameSession& data) {
     const TableSource source(data);
     std::vector<VehicleTableRow> rows;
+    rows.reserve(data.CurrentSet.HandlingList.Size());
     for (const HandlingRecord& record : data.CurrentSet.HandlingList) {
         rows.push_back(RowOf(source, record));
     }
