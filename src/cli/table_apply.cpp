@@ -70,7 +70,7 @@ int ApplyTableAndSave(const TableApply& apply, std::ostream& out, std::ostream& 
             << (problems.size() == 1 ? " problem" : " problems") << "; nothing was written\n";
         return kExitFailed;
     }
-    for (const std::string& change : TableDifferences(before, VehicleTable(data))) {
+    for (const std::string& change : TableDifferencesSince(before, data)) {
         out << change << "\n";
     }
     const std::vector<Finding> removed = LinesSaveRemoves(findings.findings, data.paths);

@@ -86,4 +86,24 @@ std::vector<std::string> TableDifferences(const std::vector<VehicleTableRow>& be
     return lines;
 }
 
+std::vector<std::string> TableDifferencesSince(const std::vector<VehicleTableRow>& before,
+                                               const GameSession& data) {
+    const VehicleList& vehicles = data.CurrentSet.HandlingList;
+    bool sameNames = vehicles.Size() == before.size();
+    std::size_t at = 0;
+    for (auto record = vehicles.begin(); sameNames && record != vehicles.end(); ++record, ++at) {
+        sameNames = before[at].name == record->Identifier;
+    }
+    if (!sameNames)
+        return TableDifferences(before, VehicleTable(data));
+    // Same names in the same order: matching by name pairs each row with the one at its place.
+    std::vector<std::string> lines;
+    const TableSource source(data);
+    at = 0;
+    for (const HandlingRecord& record : vehicles) {
+        DifferencesOfVehicle(before[at++], RowOf(source, record), lines);
+    }
+    return lines;
+}
+
 }  // namespace torqlet

@@ -18,6 +18,11 @@ namespace torqlet {
 std::vector<std::string> TableDifferences(const std::vector<VehicleTableRow>& before,
                                           const std::vector<VehicleTableRow>& after);
 
+// TableDifferences(before, VehicleTable(data)), with each row of the game's table made only to be
+// compared: a game whose vehicles kept their names and order never holds the second table whole.
+std::vector<std::string> TableDifferencesSince(const std::vector<VehicleTableRow>& before,
+                                               const GameSession& data);
+
 // What changed from one game to another: TableDifferences of their vehicles, then the changes of
 // the parts that belong to no vehicle (LooseParts), matched by label in the same way:
 //   boat line NAME boat.ThrustY OLD -> NEW, definition NAME added, colour set NAME removed
