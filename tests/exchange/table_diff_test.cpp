@@ -20,9 +20,10 @@ TEST(TableDifferencesSince, GivesWhatTheWholeTablesGive) {
         " 1900.0 2.1 5.5 1.9 0.0 0.0 0.2 70 0.8 0.75 0.54 5 170.0 20.0 F P 7.0 0.65 0 30.0 1.4 "
         "0.11 0.2 0.8 20000 0.25 -0.15 0.5 0.0 2 0 1\n";
     testing::TempDir game;
-    game.Write("data/handling.cfg", "CAR" + values + "BUS" + values + "CAR" + values +
-                                        "VAN" + values + "% VAN 1.0 2.0 3.0\n");
-    game.Write("data/default.ide", "cars\n1, m, t, car, BUS, N, null, normal, 10, 7, 0, 250, 0.7\nend\n");
+    game.Write("data/handling.cfg", "CAR" + values + "BUS" + values + "CAR" + values + "VAN" +
+                                        values + "% VAN 1.0 2.0 3.0\n");
+    game.Write("data/default.ide",
+               "cars\n1, m, t, car, BUS, N, null, normal, 10, 7, 0, 250, 0.7\nend\n");
     GameSession session;
     ReadGameData(session, game.path());
     const std::vector<VehicleTableRow> before = VehicleTable(session);
