@@ -93,7 +93,7 @@ void ReadCsvTable(std::string_view text, std::vector<ImportRow>& rows,
     }
 }
 
-void ReadJsonRow(const JsonValue& object, std::vector<ImportRow>& rows,
+void ReadJsonRow(JsonValue& object, std::vector<ImportRow>& rows,
                  std::vector<ImportProblem>& problems) {
     const std::size_t problemsBefore = problems.size();
     if (object.kind != JsonValue::Kind::Object) {
@@ -102,9 +102,10 @@ void ReadJsonRow(const JsonValue& object, std::vector<ImportRow>& rows,
     }
     ImportRow row;
     row.line = object.line;
+    row.cells.reserve(object.members.size());
     bool identifierFound = false;
     for (std::size_t i = 0; i < object.members.size(); ++i) {
-        const auto& [name, value] = object.members[i];
+        auto& [name, value] = object.members[i];
         bool repeated = false;
         for (std::size_t before = 0; before < i; ++before)
             repeated = repeated || object.members[before].name == name;
@@ -130,7 +131,7 @@ void ReadJsonRow(const JsonValue& object, std::vector<ImportRow>& rows,
                 break;
             case JsonValue::Kind::Number:
             case JsonValue::Kind::String:
-                row.cells.push_back({column, value.text});
+                row.cells.push_back({column, std::move(value.text)});
                 break;
             default:
                 problems.push_back({value.line, name, "expected a number, a string or null"});
@@ -155,8 +156,10 @@ void ReadJsonTable(std::string_view text, std::vector<ImportRow>& rows,
         problems.push_back({table.line, "", "expected an array of vehicle objects"});
         return;
     }
-    for (const JsonValue& item : table.items) {
+    rows.reserve(rows.size() + table.items.size());
+    for (JsonValue& item : table.items) {
         ReadJsonRow(item, rows, problems);
+        item = JsonValue();  // its texts moved into the row; what is left goes at once
     }
 }
 
