@@ -95,8 +95,10 @@ void SetTextUnlessShown(HWND control, const char* text) {
 }
 
 void SetCheck(HWND dialog, int controlId, int state) {
-    SendMessageA(DialogControl(dialog, controlId), BM_SETCHECK,
-                 state != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+    HWND box = DialogControl(dialog, controlId);
+    const LRESULT wanted = state != 0 ? BST_CHECKED : BST_UNCHECKED;
+    if (SendMessageA(box, BM_GETCHECK, 0, 0) != wanted)
+        SendMessageA(box, BM_SETCHECK, static_cast<WPARAM>(wanted), 0);
 }
 
 int IsChecked(HWND dialog, int controlId) {
@@ -104,7 +106,9 @@ int IsChecked(HWND dialog, int controlId) {
 }
 
 void SelectComboItem(HWND dialog, int controlId, int item) {
-    SendMessageA(DialogControl(dialog, controlId), CB_SETCURSEL, static_cast<WPARAM>(item), 0);
+    HWND combo = DialogControl(dialog, controlId);
+    if (SendMessageA(combo, CB_GETCURSEL, 0, 0) != item)
+        SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
 }
 
 int SelectedComboItem(HWND dialog, int controlId) {

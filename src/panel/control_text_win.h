@@ -55,6 +55,7 @@ std::string RejectedTextsMessage(const RejectedTexts& rejected);
 // which under Wine is a round trip to the window system.
 void SetTextUnlessShown(HWND control, const char* text);
 
+// A box or combo that shows the state or item already is left as it is, as a text is.
 void SetCheck(HWND dialog, int controlId, int state);
 int IsChecked(HWND dialog, int controlId);
 

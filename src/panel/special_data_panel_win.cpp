@@ -97,7 +97,8 @@ void ShowSpecialData(PanelView& view) {
         const bool used = name[0] != '\0';
         HWND edit = view.specialEdits[slot];
         SetTextUnlessShown(view.specialLabels[slot], name);
-        EnableWindow(edit, used);
+        if ((IsWindowEnabled(edit) != FALSE) != used)
+            EnableWindow(edit, used);
         if (used) {
             SetWindowFloat(edit, shown.data->Values[slot], kSpecialDecimals);
         } else {
