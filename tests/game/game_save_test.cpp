@@ -127,26 +127,41 @@ TEST_F(SmallGameSave, NoticesFilesChangedOnDiskAndKeepsThoseAsked) {
     EXPECT_TRUE(FilesChangedOnDisk(fresh).colours);
 }
 
+// The three files of a game of many cars, every `definedEvery`-th car with a definition and a
+// colour set of the given pairs.
+struct ManyCarsGame {
+    ManyCarsGame(int cars, int definedEvery, const std::string& pairs) {
+        for (int i = 0; i < cars; ++i) {
+            const std::string name = "CAR" + std::to_string(i);
+            handling += name +
+                        " 1900.0 2.1 5.5 1.9 0.0 0.0 0.2 70 0.8 0.75 0.54 5 170.0 20.0 F P " +
+                        std::to_string(i) + ".5 0.65 0 30.0 1.4 0.11 0.2 0.8 20000 0.25 -0.15 " +
+                        "0.5 0.0 2 0 1\n";
+            if (i % definedEvery == 0) {
+                definitions +=
+                    std::to_string(i) + ", m, t, car, " + name + ", N, null, normal, 10, 7, 0\n";
+                colours += name + pairs + "\n";
+            }
+        }
+        definitions += "end\n";
+        colours += "end\n";
+    }
+    void WriteTo(TempDir& game) const {
+        game.Write("data/handling.cfg", handling);
+        game.Write("data/default.ide", definitions);
+        game.Write("data/carcols.dat", colours);
+    }
+
+    std::string handling = "; many cars\n";
+    std::string definitions = "cars\n";
+    std::string colours = "col\n0,0,0\t\t# 0 black\t\tblack\nend\ncar\n";
+};
+
 // Files larger than the pieces a save writes at a time get the writers' whole texts, and the
 // saved bytes are known as such: no other program changed them.
 TEST(SaveGameData, WritesLargeFilesPieceByPieceAsTheirWholeTexts) {
-    std::string handling;
-    std::string definitions = "cars\n";
-    std::string colours = "col\n0,0,0\t\t# 0 black\t\tblack\nend\ncar\n";
-    for (int i = 0; i < 20000; ++i) {
-        const std::string name = "CAR" + std::to_string(i);
-        handling += name + " 1900.0 2.1 5.5 1.9 0.0 0.0 0.2 70 0.8 0.75 0.54 5 170.0 20.0 F P " +
-                    std::to_string(i) + ".5 0.65 0 30.0 1.4 0.11 0.2 0.8 20000 0.25 -0.15 0.5 " +
-                    "0.0 2 0 1\n";
-        definitions += std::to_string(i) + ", m, t, car, " + name + ", N, null, normal, 10, 7, 0\n";
-        colours += name + ", 0,0, 0,0, 0,0, 0,0\n";
-    }
-    definitions += "end\n";
-    colours += "end\n";
     TempDir game;
-    game.Write("data/handling.cfg", handling);
-    game.Write("data/default.ide", definitions);
-    game.Write("data/carcols.dat", colours);
+    ManyCarsGame(20000, 1, ", 0,0, 0,0, 0,0, 0,0").WriteTo(game);
     GameSession session;
     LoadGameData(session, game.path());
 
@@ -164,32 +179,15 @@ TEST(SaveGameData, WritesLargeFilesPieceByPieceAsTheirWholeTexts) {
 // A kill at any moment of a save leaves each file old or new, never a part, and the renames in
 // order: a later file is new only when the earlier ones are.
 TEST(SaveGameData, AKillDuringASaveLeavesOldOrNewFilesInOrder) {
-    std::string handling = "; many cars\n";
-    std::string definitions = "cars\n";
-    std::string colours = "col\n0,0,0\t\t# 0 black\t\tblack\nend\ncar\n";
-    for (int i = 0; i < 60000; ++i) {
-        const std::string name = "CAR" + std::to_string(i);
-        handling += name +
-                    " 1900.0 2.1 5.5 1.9 0.0 0.0 0.2 70 0.8 0.75 0.54 5 170.0 20.0 F P 7.0 0.65 "
-                    "0 30.0 1.4 0.11 0.2 0.8 20000 0.25 -0.15 0.5 0.0 2 0 1\n";
-        if (i % 10 == 0) {
-            definitions +=
-                std::to_string(i) + ", m, t, car, " + name + ", N, null, normal, 10, 7, 0\n";
-            colours += name + ", 0,0\n";
-        }
-    }
-    definitions += "end\n";
-    colours += "end\n";
+    const ManyCarsGame many(60000, 10, ", 0,0");
     TempDir game;
-    game.Write("data/handling.cfg", handling);
-    game.Write("data/default.ide", definitions);
-    game.Write("data/carcols.dat", colours);
+    many.WriteTo(game);
     GameSession session;
     ReadGameData(session, game.path());
     const std::string newTexts[] = {HandlingFileText(session.CurrentSet),
                                     DefinitionFileText(session.definitions),
                                     ColourFileText(session.colours)};
-    const std::string oldTexts[] = {handling, definitions, colours};
+    const std::string oldTexts[] = {many.handling, many.definitions, many.colours};
     const char* names[] = {"data/handling.cfg", "data/default.ide", "data/carcols.dat"};
     for (int round = 0; round < 6; ++round) {
         const pid_t child = testing::StartChild([&] {
