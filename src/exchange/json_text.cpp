@@ -12,7 +12,9 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 
 class JsonReader {
   public:
-    explicit JsonReader(std::string_view text) : text_(text) {
+    explicit JsonReader(std::string_view text,
+                        const std::function<void(JsonValue&)>* eachOuterItem = nullptr)
+        : text_(text), eachOuterItem_(eachOuterItem) {
         if (text_.substr(0, 3) == "\xEF\xBB\xBF")
             at_ = 3;
     }
@@ -119,7 +121,11 @@ class JsonReader {
             JsonValue item;
             if (!ReadValue(item, depth + 1))
                 return false;
-            value.items.push_back(std::move(item));
+            if (depth == 0 && eachOuterItem_) {
+                (*eachOuterItem_)(item);
+            } else {
+                value.items.push_back(std::move(item));
+            }
         } while (Take(','));
         return Take(']') || Fail("expected ',' or ']' in an array");
     }
@@ -260,6 +266,7 @@ class JsonReader {
     }
 
     std::string_view text_;
+    const std::function<void(JsonValue&)>* eachOuterItem_;
     std::size_t at_ = 0;
     int line_ = 1;
     JsonError error_;
@@ -269,6 +276,11 @@ class JsonReader {
 
 bool ReadJson(std::string_view text, JsonValue& value, JsonError& error) {
     return JsonReader(text).Read(value, error);
+}
+
+bool ReadJsonItems(std::string_view text, JsonValue& value,
+                   const std::function<void(JsonValue& item)>& eachItem, JsonError& error) {
+    return JsonReader(text, &eachItem).Read(value, error);
 }
 
 void AppendJsonString(std::string& out, std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,13 @@ struct JsonError {
 // Reads a text that holds exactly one JSON value (a UTF-8 byte order mark at the start is skipped).
 // False on the first fault, with its line and reason; a string character beyond U+00FF is one.
 bool ReadJson(std::string_view text, JsonValue& value, JsonError& error);
+
+// ReadJson for a text whose value is mostly a long array: each item of the outermost array goes to
+// eachItem as soon as it is read, and is not kept (value.items stays empty), so that the array is
+// never held whole. A value of another kind is read into value as ReadJson reads it. Items handed
+// on before a fault later in the text were read all the same.
+bool ReadJsonItems(std::string_view text, JsonValue& value,
+                   const std::function<void(JsonValue& item)>& eachItem, JsonError& error);
 
 // Appends the bytes as a JSON string in quotes: quote, backslash and control characters escaped,
 // every byte from 0x80 written as \u0080 to \u00FF, so that the output is plain ASCII.

@@ -1,6 +1,8 @@
 #include "exchange/table_import.h"
 
+#include <iterator>
 #include <unordered_map>
+#include <vector>
 
 #include "exchange/cell_values.h"
 #include "exchange/csv_text.h"
@@ -146,9 +148,15 @@ void ReadJsonRow(JsonValue& object, std::vector<ImportRow>& rows,
 
 void ReadJsonTable(std::string_view text, std::vector<ImportRow>& rows,
                    std::vector<ImportProblem>& problems) {
+    // Each vehicle's object becomes its row as soon as it is read, so that the document is never
+    // held whole. A text that turns out not to be JSON further on is told as that alone, as one
+    // that is not JSON from its start: what its first objects held is not told.
+    std::vector<ImportRow> read;
+    std::vector<ImportProblem> found;
     JsonValue table;
     JsonError error;
-    if (!ReadJson(text, table, error)) {
+    const auto eachVehicle = [&](JsonValue& item) { ReadJsonRow(item, read, found); };
+    if (!ReadJsonItems(text, table, eachVehicle, error)) {
         problems.push_back({error.line, "", error.reason});
         return;
     }
@@ -156,11 +164,10 @@ void ReadJsonTable(std::string_view text, std::vector<ImportRow>& rows,
         problems.push_back({table.line, "", "expected an array of vehicle objects"});
         return;
     }
-    rows.reserve(rows.size() + table.items.size());
-    for (JsonValue& item : table.items) {
-        ReadJsonRow(item, rows, problems);
-        item = JsonValue();  // its texts moved into the row; what is left goes at once
-    }
+    rows.insert(rows.end(), std::make_move_iterator(read.begin()),
+                std::make_move_iterator(read.end()));
+    problems.insert(problems.end(), std::make_move_iterator(found.begin()),
+                    std::make_move_iterator(found.end()));
 }
 
 // Which row first gave a colour set its pairs, so that a row giving other pairs is told.

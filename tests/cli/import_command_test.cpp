@@ -98,6 +98,14 @@ TEST(ImportCommand, EveryProblemIsToldWithRowAndColumnAndNothingIsWritten) {
     EXPECT_NE(jsonResult.err.find(json + ":3:Identifier: the Identifier is required\n"),
               std::string::npos)
         << jsonResult.err;
+
+    // A text that is not JSON further on is told as that alone, whatever its first objects held.
+    const std::string broken = game.dir.Write(
+        "broken.json", "[\n  {\"Identifier\": \"PELICAN\", \"fMass\": true},\n  {\"fMass\" 1}\n]");
+    const CliResult brokenResult = RunCliCaptured({"import", game.path(), broken});
+    EXPECT_EQ(brokenResult.exitCode, 1);
+    EXPECT_EQ(brokenResult.err, broken + ":3: expected ':' after the member name\n" +
+                                    "torqlet-cli: import: 1 problem; nothing was written\n");
 }
 
 TEST(ImportCommand, DryRunListsTheChangesAndWritesNothing) {

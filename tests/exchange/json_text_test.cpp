@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace torqlet {
 namespace {
 
@@ -25,6 +28,39 @@ TEST(JsonText, ReadsValuesKeepingNumberTextsAndLines) {
     EXPECT_EQ(first.members[2].value.kind, JsonValue::Kind::Null);
     EXPECT_EQ(value.items[1].line, 3);
     EXPECT_EQ(value.items[1].members[1].name, "\xE9");  // UTF-8 é is the byte 0xE9 too
+}
+
+// The outermost array's items are handed on one by one, as read, and not kept; nested arrays and
+// a value of another kind are read as ReadJson reads them; a fault after some items is a fault.
+TEST(JsonText, HandsOnTheOutermostItemsOneByOne) {
+    const std::string text = "[{\"a\": [1, [2]]},\n 3, \"x\"]";
+    JsonValue whole;
+    JsonError error;
+    ASSERT_TRUE(ReadJson(text, whole, error));
+    JsonValue value;
+    std::vector<std::string> handed;
+    const auto each = [&](JsonValue& item) {
+        handed.push_back(std::to_string(item.line) + " " + item.text + " " +
+                         std::to_string(item.members.size()));
+        if (item.kind == JsonValue::Kind::Object) {
+            EXPECT_EQ(item.members[0].value.items.size(),
+                      whole.items[0].members[0].value.items.size());
+        }
+    };
+    ASSERT_TRUE(ReadJsonItems(text, value, each, error));
+    EXPECT_EQ(value.kind, JsonValue::Kind::Array);
+    EXPECT_TRUE(value.items.empty());
+    EXPECT_EQ(handed, (std::vector<std::string>{"1  1", "2 3 0", "2 x 0"}));
+
+    JsonValue object;
+    ASSERT_TRUE(ReadJsonItems("{\"b\": [4]}", object, each, error));
+    EXPECT_EQ(object.members.at(0).value.items.size(), 1u);
+    EXPECT_EQ(handed.size(), 3u);
+
+    JsonValue broken;
+    EXPECT_FALSE(ReadJsonItems("[1, 2, }", broken, each, error));
+    EXPECT_EQ(handed.size(), 5u);  // the two items before the fault
+    EXPECT_EQ(error.reason, "not a JSON value");
 }
 
 TEST(JsonText, RefusesWhatIsNotStrictJson) {
