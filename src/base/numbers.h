@@ -106,6 +106,34 @@ inline bool ReadPlainDecimal(std::string_view text, PlainDecimal& number) {
            (at == end || !(*at == '.' || *at == 'e' || *at == 'E'));
 }
 
+// ReadPlainDecimal for a number at the start of a zero-terminated text whose end is not known yet:
+// an optional sign, then digits with an optional decimal point among them, read up to the first
+// character that is none of them. Returns where the number ends, or null when there is no plain
+// decimal there (no digit, or more than 15); what follows it is the caller's to judge.
+inline const char* ReadPlainDecimalAt(const char* at, PlainDecimal& number) {
+    number = {};
+    if (*at == '-' || *at == '+') {
+        number.negative = *at == '-';
+        ++at;
+    }
+    std::uint64_t digits = 0;
+    const char* const integerStart = at;
+    for (; IsDigit(*at); ++at) {
+        digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
+    }
+    std::ptrdiff_t digitCount = at - integerStart;
+    if (*at == '.') {
+        const char* const fractionStart = ++at;
+        for (; IsDigit(*at); ++at) {
+            digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
+        }
+        number.fractionDigits = static_cast<int>(at - fractionStart);
+        digitCount += at - fractionStart;
+    }
+    number.digits = static_cast<std::int64_t>(digits);
+    return digitCount > 0 && digitCount <= 15 ? at : nullptr;
+}
+
 // The digits and the power of ten are both exact doubles, so one division rounds correctly,
 // exactly as ParseLeadingDouble's general reading would.
 inline double PlainDecimalValue(const PlainDecimal& number) {
@@ -130,21 +158,30 @@ inline bool FarFromFloatHalfway(double value) {
 // ParseLeadingFloat for the forms that ReadPlainDecimal does not take.
 float ParseLeadingFloatOfAnyForm(std::string_view text);
 
+namespace number_forms {
+
+// The float of a plain decimal, as ParseLeadingFloat gives it: that of the correctly rounded
+// double, without waiting for a division. The product with the rounded reciprocal is within 3 of
+// the double's last bits of the exact value, and so rounds to the same float unless it lies near
+// a halfway point; there the division decides. A plain decimal is far inside the float range: no
+// clamping is needed.
+inline float PlainDecimalFloat(const PlainDecimal& number) {
+    const double product =
+        static_cast<double>(number.digits) * kPlainReciprocals[number.fractionDigits];
+    if (FarFromFloatHalfway(product)) {
+        const float value = static_cast<float>(product);
+        return number.negative ? -value : value;
+    }
+    return static_cast<float>(PlainDecimalValue(number));
+}
+
+}  // namespace number_forms
+
 inline float ParseLeadingFloat(std::string_view text) {
     number_forms::PlainDecimal number;
     if (!number_forms::ReadPlainDecimal(text, number))
         return ParseLeadingFloatOfAnyForm(text);
-    // The float of the correctly rounded double, without waiting for a division: the product with
-    // the rounded reciprocal is within 3 of the double's last bits of the exact value, and so
-    // rounds to the same float unless it lies near a halfway point; there the division decides.
-    // A plain decimal is far inside the float range: no clamping is needed.
-    const double product =
-        static_cast<double>(number.digits) * number_forms::kPlainReciprocals[number.fractionDigits];
-    if (number_forms::FarFromFloatHalfway(product)) {
-        const float value = static_cast<float>(product);
-        return number.negative ? -value : value;
-    }
-    return static_cast<float>(number_forms::PlainDecimalValue(number));
+    return number_forms::PlainDecimalFloat(number);
 }
 
 // ParseLeadingInt for the texts that the quick way below does not take.

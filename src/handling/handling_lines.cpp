@@ -31,11 +31,37 @@ std::string_view TakeToken(char** cursor, LineFailures& failures) {
     return token;
 }
 
+// The quick way for the values nearly every field holds: a plain decimal that ends where its
+// token ends is read as it is found, rather than cut as a token first and read after. The cursor
+// goes where the tokenizer would put it, and the token is told to failures as TakeToken tells
+// it. False, with nothing taken, for every other token (an exponent, a letter, a line's last
+// token with its line feed), which TakeToken then cuts.
+bool TakePlainNumber(char** cursor, float& value, LineFailures& failures) {
+    char* at = *cursor;
+    if (at == nullptr)
+        return false;
+    while (kHandlingDelimiters.IsDelimiter(*at)) ++at;
+    number_forms::PlainDecimal number;
+    const char* const end = number_forms::ReadPlainDecimalAt(at, number);
+    if (end == nullptr || !(*end == '\0' || kHandlingDelimiters.IsDelimiter(*end)))
+        return false;
+    failures.Took({at, static_cast<std::size_t>(end - at)});
+    value = number_forms::PlainDecimalFloat(number);
+    at += end - at;
+    while (kHandlingDelimiters.IsDelimiter(*at)) ++at;
+    *cursor = at;
+    return true;
+}
+
 }  // namespace
 
 template <std::size_t At>
 void ReadVehicleColumn(char** cursor, HandlingRecord& record, LineFailures& failures) {
     constexpr const VehicleColumn& column = kVehicleColumns[At];
+    if constexpr (column.kind == FieldKind::Number) {
+        if (TakePlainNumber(cursor, column.number(record), failures))
+            return;
+    }
     const std::string_view token = TakeToken(cursor, failures);
     if (token.empty())
         return;
@@ -71,6 +97,8 @@ bool ParseHandlingSpecialLine(char* text, SpecialData& record, const SpecialColu
         failures.Failed(0, FieldKind::Identifier, FieldFailure::kWrongForm, identifier);
     }
     for (int value = 0; value < kind.valueCount; ++value) {
+        if (TakePlainNumber(&cursor, record.Values[value], failures))
+            continue;
         const std::string_view token = TakeToken(&cursor, failures);
         if (!token.empty())
             record.Values[value] = ParseLeadingFloat(token);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
+#include "base/numbers.h"
 #include "handling/handling_test_lines.h"
 #include "support/temp_dir.h"
 
@@ -103,6 +106,54 @@ TEST(HandlingReader, FlagsAndNumbersAreConvertedAsWritten) {
     EXPECT_EQ(set.HandlingList.First()->nFlags, 0x1A00000u);
     EXPECT_EQ(set.HandlingList.First()->fMass, 0.0f);
     EXPECT_EQ(set.HandlingList.First()->nPercentSubmerged, -12);
+}
+
+// A number column takes its token's leading number, whatever else the token holds, and the next
+// column its own token: plain decimals are read as they are found, every other form as a cut
+// token, and both must agree. Column B (fMass) holds the case; column C must stay 2.1.
+TEST(HandlingReader, EveryFormOfANumberTokenReadsAsItsLeadingNumber) {
+    const char* const tokens[] = {"1900.5",
+                                  "-0.15",
+                                  "+5",
+                                  "1.",
+                                  ".5",
+                                  "-.5",
+                                  "1.5e3",
+                                  "1.5E-2",
+                                  "12abc",
+                                  "1.2.3",
+                                  "-",
+                                  "+",
+                                  ".",
+                                  "0x1A",
+                                  "1e",
+                                  "007.50",
+                                  "1,5",
+                                  "inf",
+                                  "nan",
+                                  "-0",
+                                  "3.4e38",
+                                  "1234567890.12345",
+                                  "12345678901234567",
+                                  "0.000001"};
+    for (const char* token : tokens) {
+        SCOPED_TRACE(token);
+        const ListSet set = ReadText(VehicleLine({{1, token}}));
+        ASSERT_EQ(set.HandlingList.Size(), 1u);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(set.HandlingList.First()->fMass),
+                  std::bit_cast<std::uint32_t>(ParseLeadingFloat(token)));
+        EXPECT_EQ(set.HandlingList.First()->Dimensions.x, 2.1f);
+    }
+    // A special line's values, the last one with the line feed the reader keeps.
+    const ListSet boat =
+        ReadText(VehicleLine() + "% BLISTA 1.5 2e1 x3 -.5 5 6 7 8 9 10 11 12 13 14.5\n");
+    ASSERT_EQ(boat.BoatList.Size(), 1u);
+    const SpecialData& values = *boat.BoatList.First();
+    EXPECT_EQ(values.Values[0], 1.5f);
+    EXPECT_EQ(values.Values[1], 20.0f);
+    EXPECT_EQ(values.Values[2], 0.0f);
+    EXPECT_EQ(values.Values[3], -0.5f);
+    EXPECT_EQ(values.Values[13], 14.5f);
 }
 
 TEST(HandlingReader, TheLineFeedIsTheLastTokenWhenABlankPrecedesIt) {
