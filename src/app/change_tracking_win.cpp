@@ -18,9 +18,15 @@ std::string ShownDirectory(std::string directory) {
     return directory;
 }
 
-void ShowCaption(const AppState& state) {
+// Whether the panel is known to show what was stored of it just now: then comparing its controls
+// with what was stored can be spared, which under Wine costs a call for each of them.
+enum class PanelShows { Unknown, AsStored };
+
+void ShowCaption(const AppState& state, PanelShows panel = PanelShows::Unknown) {
     std::string caption = state.title + " - " + ShownDirectory(state.gameDirectory);
-    if (HasUnsavedChanges(state))
+    const bool changed =
+        panel == PanelShows::AsStored ? state.sessionChanged : HasUnsavedChanges(state);
+    if (changed)
         caption += " *";
     char shown[1024] = {};
     GetWindowTextA(state.mainWindow(), shown, sizeof shown);
@@ -38,7 +44,7 @@ void StartTrackingChanges(AppState& state) {
     state.trackedTexts = SaveTexts(state.session);
     state.savedTexts.Reset(state.trackedTexts);
     state.sessionChanged = false;
-    ShowCaption(state);
+    ShowCaption(state, PanelShows::AsStored);
 }
 
 // Formatting the three texts takes longer than everything else a switch does, so it is skipped
@@ -53,14 +59,14 @@ void TrackShownVehicle(AppState& state, bool sessionAsTracked) {
     const GameTexts& before = sessionAsTracked ? state.trackedTexts : formatted;
     StoreShownRecord(state.panel);
     if (sessionAsTracked && PanelWrittenText(shown) == shownWritten) {
-        ShowCaption(state);
+        ShowCaption(state, PanelShows::AsStored);
         return;
     }
     GameTexts after = SaveTexts(state.session);
     state.savedTexts.Accept(before, after);
     state.sessionChanged = state.savedTexts.Differs(after);
     state.trackedTexts = std::move(after);
-    ShowCaption(state);
+    ShowCaption(state, PanelShows::AsStored);
 }
 
 void TrackSessionChange(AppState& state) {

@@ -18,6 +18,11 @@ std::string FloatText(float value, int decimals) {
 }  // namespace
 
 std::string WholeText(HWND control) {
+    // Nearly every text fits a small buffer, and is read with one message instead of two.
+    char small[256];
+    const int read = GetWindowTextA(control, small, static_cast<int>(sizeof small));
+    if (read >= 0 && static_cast<std::size_t>(read) + 1 < sizeof small)
+        return std::string(small, static_cast<std::size_t>(read));
     std::string text(static_cast<std::size_t>(GetWindowTextLengthA(control)) + 1, '\0');
     const int length = GetWindowTextA(control, text.data(), static_cast<int>(text.size()));
     text.resize(static_cast<std::size_t>(length > 0 ? length : 0));

@@ -94,9 +94,11 @@ void PanelTest::TearDown() {
 }
 
 std::string PanelTest::Text(int id) const {
-    char buffer[256] = {};
-    GetDlgItemTextA(dialog, id, buffer, sizeof buffer);
-    return buffer;
+    HWND control = GetDlgItem(dialog, id);
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(control)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextA(control, text.data(), static_cast<int>(text.size()))));
+    return text;
 }
 
 void PanelTest::Type(int id, const char* text) const {

@@ -78,7 +78,8 @@ TEST_F(PanelTest, ReadBackTakesOnlyWholeNumbersAndSaysWhichTextsItLeft) {
         float stored;       // afterwards
         const char* shown;  // afterwards: what was typed, or the stored value again
     };
-    // The whole text is read, also past 31 characters.
+    // The whole text is read, also past 31 characters, and past 255.
+    const std::string longZeros = std::string(300, '0') + "5";
     const Case cases[] = {
         {IDC_MASS, "  1234.5kg", 1500.125f, "1500.13"},
         {IDC_DIMENSIONS_X, "", 2.0f, "2.00"},
@@ -91,6 +92,7 @@ TEST_F(PanelTest, ReadBackTakesOnlyWholeNumbersAndSaysWhichTextsItLeft) {
         {IDC_NUMBER_OF_GEARS, "12abc", 5.0f, "5"},
         {IDC_MONETARY_VALUE, "+7", 7.0f, "+7"},
         {IDC_STEERING_LOCK, "1e39", 32.0f, "32.00"},
+        {IDC_TRACTION_MULTIPLIER, longZeros.c_str(), 5.0f, longZeros.c_str()},
     };
     for (const Case& c : cases) {
         Type(c.id, c.typed);
@@ -106,7 +108,8 @@ TEST_F(PanelTest, ReadBackTakesOnlyWholeNumbersAndSaysWhichTextsItLeft) {
                           static_cast<float>(alpha.nPercentSubmerged),
                           static_cast<float>(alpha.TransmissionData.nNumberOfGears),
                           static_cast<float>(alpha.nMonetaryValue),
-                          alpha.fSteeringLock};
+                          alpha.fSteeringLock,
+                          alpha.fTractionMultiplier};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(read[i], cases[i].stored) << "typed \"" << cases[i].typed << "\"";
         EXPECT_EQ(Text(cases[i].id), cases[i].shown) << "typed \"" << cases[i].typed << "\"";
