@@ -77,11 +77,14 @@ struct PlainDecimal {
     int fractionDigits = 0;
     bool negative = false;
 };
-inline bool ReadPlainDecimal(std::string_view text, PlainDecimal& number) {
-    const char* at = text.data();
-    const char* const end = at + text.size();
+// The sign and digits of a plain decimal from `at`, while inText says the text goes on there:
+// digits with an optional decimal point among them. Returns where they end; digitCount is how many
+// digits there were.
+template <typename InText>
+inline const char* GatherPlainDecimal(const char* at, InText inText, PlainDecimal& number,
+                                      std::ptrdiff_t& digitCount) {
     number = {};
-    if (at != end && (*at == '-' || *at == '+')) {
+    if (inText(at) && (*at == '-' || *at == '+')) {
         number.negative = *at == '-';
         ++at;
     }
@@ -89,49 +92,40 @@ inline bool ReadPlainDecimal(std::string_view text, PlainDecimal& number) {
     // not taken), and the count is checked once at the end.
     std::uint64_t digits = 0;
     const char* const integerStart = at;
-    for (; at != end && IsDigit(*at); ++at) {
+    for (; inText(at) && IsDigit(*at); ++at) {
         digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
     }
-    std::ptrdiff_t digitCount = at - integerStart;
-    if (at != end && *at == '.') {
+    digitCount = at - integerStart;
+    if (inText(at) && *at == '.') {
         const char* const fractionStart = ++at;
-        for (; at != end && IsDigit(*at); ++at) {
+        for (; inText(at) && IsDigit(*at); ++at) {
             digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
         }
         number.fractionDigits = static_cast<int>(at - fractionStart);
         digitCount += at - fractionStart;
     }
     number.digits = static_cast<std::int64_t>(digits);
+    return at;
+}
+
+inline bool ReadPlainDecimal(std::string_view text, PlainDecimal& number) {
+    const char* const end = text.data() + text.size();
+    std::ptrdiff_t digitCount = 0;
+    const char* const at = GatherPlainDecimal(
+        text.data(), [end](const char* place) { return place != end; }, number, digitCount);
     return digitCount > 0 && digitCount <= 15 &&
            (at == end || !(*at == '.' || *at == 'e' || *at == 'E'));
 }
 
-// ReadPlainDecimal for a number at the start of a zero-terminated text whose end is not known yet:
-// an optional sign, then digits with an optional decimal point among them, read up to the first
-// character that is none of them. Returns where the number ends, or null when there is no plain
-// decimal there (no digit, or more than 15); what follows it is the caller's to judge.
+// ReadPlainDecimal for a number at the start of a zero-terminated text whose end is not known yet,
+// read up to the first character that belongs to no plain decimal (the terminator is none).
+// Returns where the number ends, or null when there is no plain decimal there (no digit, or more
+// than 15); what follows it is the caller's to judge.
 inline const char* ReadPlainDecimalAt(const char* at, PlainDecimal& number) {
-    number = {};
-    if (*at == '-' || *at == '+') {
-        number.negative = *at == '-';
-        ++at;
-    }
-    std::uint64_t digits = 0;
-    const char* const integerStart = at;
-    for (; IsDigit(*at); ++at) {
-        digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
-    }
-    std::ptrdiff_t digitCount = at - integerStart;
-    if (*at == '.') {
-        const char* const fractionStart = ++at;
-        for (; IsDigit(*at); ++at) {
-            digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
-        }
-        number.fractionDigits = static_cast<int>(at - fractionStart);
-        digitCount += at - fractionStart;
-    }
-    number.digits = static_cast<std::int64_t>(digits);
-    return digitCount > 0 && digitCount <= 15 ? at : nullptr;
+    std::ptrdiff_t digitCount = 0;
+    const char* const end = GatherPlainDecimal(
+        at, [](const char*) { return true; }, number, digitCount);
+    return digitCount > 0 && digitCount <= 15 ? end : nullptr;
 }
 
 // The digits and the power of ten are both exact doubles, so one division rounds correctly,

@@ -28,15 +28,16 @@ class Delimiters {
     unsigned char kinds_[256];
 };
 
-namespace tokenizer_detail {
-
-// Where the cursor goes once a token ran to the end of the text: the next call finds nothing.
-inline char emptyText[1] = {'\0'};
-
+// The first character from `at` on that is no delimiter (the terminator, at the latest).
 inline char* SkipDelimiters(char* at, const Delimiters& delimiters) {
     while (delimiters.IsDelimiter(*at)) ++at;
     return at;
 }
+
+namespace tokenizer_detail {
+
+// Where the cursor goes once a token ran to the end of the text: the next call finds nothing.
+inline char emptyText[1] = {'\0'};
 
 // NextToken, which also tells where the token ends. Inline: the readers call it for every field.
 inline char* CutToken(char** cursor, const Delimiters& delimiters, char** tokenEnd) {

@@ -37,19 +37,17 @@ std::string_view TakeToken(char** cursor, LineFailures& failures) {
 // it. False, with nothing taken, for every other token (an exponent, a letter, a line's last
 // token with its line feed), which TakeToken then cuts.
 bool TakePlainNumber(char** cursor, float& value, LineFailures& failures) {
-    char* at = *cursor;
-    if (at == nullptr)
+    if (*cursor == nullptr)
         return false;
-    while (kHandlingDelimiters.IsDelimiter(*at)) ++at;
+    char* const token = SkipDelimiters(*cursor, kHandlingDelimiters);
     number_forms::PlainDecimal number;
-    const char* const end = number_forms::ReadPlainDecimalAt(at, number);
+    const char* const end = number_forms::ReadPlainDecimalAt(token, number);
     if (end == nullptr || !(*end == '\0' || kHandlingDelimiters.IsDelimiter(*end)))
         return false;
-    failures.Took({at, static_cast<std::size_t>(end - at)});
+    const std::size_t length = static_cast<std::size_t>(end - token);
+    failures.Took({token, length});
     value = number_forms::PlainDecimalFloat(number);
-    at += end - at;
-    while (kHandlingDelimiters.IsDelimiter(*at)) ++at;
-    *cursor = at;
+    *cursor = SkipDelimiters(token + length, kHandlingDelimiters);
     return true;
 }
 
