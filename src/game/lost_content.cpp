@@ -59,6 +59,9 @@ bool IsBlankOrTab(char c) {
     return c == ' ' || c == '\t';
 }
 
+// A one in every byte of a word: times a byte value, that value in every byte.
+constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
+
 // The zero bytes of a word, as the top bit of each: exact, with no carry between bytes.
 std::uint64_t ZeroBytes(std::uint64_t word) {
     constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
@@ -67,7 +70,6 @@ std::uint64_t ZeroBytes(std::uint64_t word) {
 
 // The blanks and tabs of a word, as the top bit of each byte.
 std::uint64_t BlankBytes(std::uint64_t word) {
-    constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
     return ZeroBytes(word ^ (kEachByte * ' ')) | ZeroBytes(word ^ (kEachByte * '\t'));
 }
 
@@ -81,7 +83,6 @@ std::size_t CountFields(std::string_view line, std::size_t limit, std::size_t& e
     bool afterBlank = true;  // the line's start counts as a blank
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t kTopBits = 0x8080808080808080ull;
-        constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
         for (; at + 8 <= line.size(); at += 8) {
             std::uint64_t word;
             std::memcpy(&word, line.data() + at, sizeof word);
