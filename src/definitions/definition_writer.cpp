@@ -1,8 +1,5 @@
 #include "definitions/definition_writer.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "base/numbers.h"
 #include "base/text_lines.h"
 #include "definitions/vehicle_type_words.h"
@@ -20,14 +17,9 @@ void AppendTextPiece(std::string& out, std::string_view text, std::string_view s
     out += separator;
 }
 
-// The number and its separator (kSeparator or kShortSeparator) appended at once.
-static_assert(kShortSeparator.size() <= kSeparator.size());
 void AppendIntPiece(std::string& out, std::int32_t value, std::string_view separator) {
-    char piece[kIntTextMax + kSeparator.size()];
-    char* at = WriteInt(piece, value);
-    const std::size_t separatorSize = std::min(separator.size(), kSeparator.size());
-    std::memcpy(at, separator.data(), separatorSize);
-    out.append(piece, static_cast<std::size_t>(at - piece) + separatorSize);
+    AppendInt(out, value);
+    out += separator;
 }
 
 // Which wheel pieces a vehicle line gets. Every line must read back: an exact "car" needs both
